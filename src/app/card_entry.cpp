@@ -1,0 +1,54 @@
+// Asking for one of the seven cards until the user enters a card that is valid and new.
+#include "app/card_entry.h"
+
+#include <array>
+
+#include "app/input.h"
+
+namespace holdem {
+
+namespace {
+
+constexpr std::array<const char*, kCardsPerHand> kPrompts = {
+    "Enter your first card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+    "Enter your second card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+    "Enter the tables first card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+    "Enter the tables second card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+    "Enter the tables third card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+    "Enter the tables fourth card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+    "Enter the tables fifth card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
+};
+
+// The message for a card equal to the earlier card of the same number.
+constexpr std::array<const char*, kCardsPerHand - 1> kSameAs = {
+    " ! Same as your first card !\n",       " ! Same as your second card !\n",
+    " ! Same as the tables first card !\n", " ! Same as the tables second card !\n",
+    " ! Same as the tables third card !\n", " ! Same as the tables fourth card !\n",
+};
+
+constexpr const char* kInvalidCard = " ! Invalid Card !\n";
+
+}  // namespace
+
+std::optional<CardCode> readCard(std::istream& in, std::ostream& out, int index,
+                                 std::span<const CardCode> earlier) {
+    for (;;) {
+        out << kPrompts[index];
+        const Word word = readWord(in);
+        if (word.kind == WordKind::End) return std::nullopt;
+        if (word.kind != WordKind::Number || !isValidCard(word.number)) {
+            out << kInvalidCard;
+            continue;
+        }
+        bool repeated = false;
+        for (std::size_t i = 0; i < earlier.size() && !repeated; ++i) {
+            if (earlier[i] == word.number) {
+                out << kSameAs[i];
+                repeated = true;
+            }
+        }
+        if (!repeated) return word.number;
+    }
+}
+
+}  // namespace holdem

@@ -1,0 +1,64 @@
+// The card code, its suit and rank, the validity test, their names, and the hand categories.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace holdem {
+
+// A card is one integer: suit * 100 + rank, as the user types it (102 is the two of hearts).
+using CardCode = std::int32_t;
+using Suit = std::int32_t;
+using Rank = std::int32_t;
+
+inline constexpr CardCode kSuitFactor = 100;
+
+inline constexpr Suit kHearts = 1;
+inline constexpr Suit kClubs = 2;
+inline constexpr Suit kDiamonds = 3;
+inline constexpr Suit kSpades = 4;
+
+inline constexpr Rank kTwo = 2;
+inline constexpr Rank kFive = 5;
+inline constexpr Rank kTen = 10;
+inline constexpr Rank kJack = 11;
+inline constexpr Rank kQueen = 12;
+inline constexpr Rank kKing = 13;
+inline constexpr Rank kAce = 14;
+
+inline constexpr int kSuits = 4;
+inline constexpr int kRanks = 13;
+inline constexpr int kDeckSize = kSuits * kRanks;
+
+// The nine categories of a hand, worst first; a hand of a higher number beats one of a lower.
+enum HandCategory : std::int32_t {
+    HighCard = 0,
+    OnePair = 1,
+    TwoPair = 2,
+    ThreeOfAKind = 3,
+    Straight = 4,
+    Flush = 5,
+    FullHouse = 6,
+    FourOfAKind = 7,
+    StraightFlush = 8,
+};
+
+// The suit of a code: the code divided by 100, truncated toward zero. Any code is accepted.
+constexpr Suit suitOf(CardCode code) { return code / kSuitFactor; }
+
+// The rank of a code: its remainder by 100, with the code's sign. Any code is accepted.
+constexpr Rank rankOf(CardCode code) { return code % kSuitFactor; }
+
+// The code of the card of the given suit and rank; assumes both are in range.
+constexpr CardCode makeCard(Suit suit, Rank rank) { return suit * kSuitFactor + rank; }
+
+// True exactly for the 52 codes 102-114, 202-214, 302-314 and 402-414; any integer may be passed.
+bool isValidCard(CardCode code);
+
+// "Hearts", "Clubs", "Diamonds" or "Spades" for the suits 1 to 4; "Error" for any other number.
+std::string suitName(Suit suit);
+
+// "2" to "10", "J", "Q", "K" or "A" for the ranks 2 to 14; "Error" for any other number.
+std::string rankName(Rank rank);
+
+}  // namespace holdem

@@ -1,0 +1,47 @@
+// The flush section: straight flushes and flushes, found on the sorted card codes.
+#include "eval/flush.h"
+
+#include "eval/rank_mask.h"
+
+namespace holdem {
+
+bool detectFlush(Hand& hand, CardCode card1, CardCode card2) {
+    // Codes sort by suit first, so a suit of five or more cards fills one of the three windows of
+    // five slots, and the highest such window holds its five best cards.
+    int top = 0;
+    if (suitOf(hand[9]) == suitOf(hand[13])) {
+        top = 13;
+    } else if (suitOf(hand[8]) == suitOf(hand[12])) {
+        top = 12;
+    } else if (suitOf(hand[7]) == suitOf(hand[11])) {
+        top = 11;
+    } else {
+        return false;
+    }
+    const Suit suit = suitOf(hand[top]);
+
+    // Every card of the suit counts for a straight flush, not only the five best.
+    RankMask ranks = 0;
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+        if (suitOf(hand[slot]) == suit) ranks |= rankBit(rankOf(hand[slot]));
+    }
+    if (const Rank straightTop = topOfStraight(ranks); straightTop != 0) {
+        hand[kCategorySlot] = StraightFlush;
+        hand[2] = makeCard(suit, straightTop);
+        return true;
+    }
+
+    const CardCode lowest = hand[top - 4];
+    const CardCode highest = hand[top];
+    const auto isKicker = [&](CardCode card) {
+        return suitOf(card) == suit && card > lowest && card != highest;
+    };
+    hand[kCategorySlot] = Flush;
+    hand[2] = highest;
+    int slot = 3;
+    if (isKicker(card1)) hand[slot++] = card1;
+    if (isKicker(card2)) hand[slot] = card2;
+    return true;
+}
+
+}  // namespace holdem

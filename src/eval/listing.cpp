@@ -1,0 +1,15 @@
+// The one-line listing of the seven cards of a hand.
+#include "eval/listing.h"
+
+#include "cards/card.h"
+
+namespace holdem {
+
+void writeListing(const Hand& hand, std::ostream& out) {
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+        out << rankName(rankOf(hand[slot])) << ' ' << suitName(suitOf(hand[slot])) << "  ";
+    }
+    out << "\n\n";
+}
+
+}  // namespace holdem

@@ -1,0 +1,63 @@
+// The rank-group section: four of a kind, full house, three of a kind, two pair, pair, high card.
+#include "eval/rank_groups.h"
+
+#include "eval/rank_mask.h"
+
+namespace holdem {
+
+namespace {
+
+// Writes the `count` highest ranks of the set, highest first, into slots from `first` on.
+void writeHighestRanks(Hand& hand, int first, int count, RankMask ranks) {
+    for (int slot = first; slot < first + count; ++slot) {
+        hand[slot] = highestRank(ranks);
+        ranks &= ~rankBit(hand[slot]);
+    }
+}
+
+}  // namespace
+
+void classifyRankGroups(Hand& hand) {
+    // The ranks that occur at least once, twice, three times and four times.
+    RankMask once = 0, twice = 0, thrice = 0, fourTimes = 0;
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+        const RankMask bit = rankBit(hand[slot]);
+        fourTimes |= thrice & bit;
+        thrice |= twice & bit;
+        twice |= once & bit;
+        once |= bit;
+    }
+
+    if (fourTimes != 0) {
+        hand[kCategorySlot] = FourOfAKind;
+        hand[1] = highestRank(fourTimes);
+        writeHighestRanks(hand, 2, 1, once & ~rankBit(hand[1]));
+    } else if (thrice != 0) {
+        const Rank three = highestRank(thrice);
+        hand[1] = three;
+        // A second three counts as the pair of a full house.
+        if (const RankMask pairs = twice & ~rankBit(three); pairs != 0) {
+            hand[kCategorySlot] = FullHouse;
+            hand[2] = highestRank(pairs);
+        } else {
+            hand[kCategorySlot] = ThreeOfAKind;
+            writeHighestRanks(hand, 2, 2, once & ~rankBit(three));
+        }
+    } else if (twice != 0) {
+        const Rank pair = highestRank(twice);
+        hand[1] = pair;
+        if (const RankMask lower = twice & ~rankBit(pair); lower != 0) {
+            hand[kCategorySlot] = TwoPair;
+            hand[2] = highestRank(lower);
+            // The kicker may be the rank of a third pair.
+            writeHighestRanks(hand, 3, 1, once & ~rankBit(pair) & ~rankBit(hand[2]));
+        } else {
+            hand[kCategorySlot] = OnePair;
+            writeHighestRanks(hand, 2, 3, once & ~rankBit(pair));
+        }
+    } else {
+        writeHighestRanks(hand, 2, 5, once);
+    }
+}
+
+}  // namespace holdem

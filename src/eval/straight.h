@@ -1,0 +1,13 @@
+// The straight section, found on the sorted ranks.
+#pragma once
+
+#include "eval/hand.h"
+
+namespace holdem {
+
+// Expects slots 7 to 13 to hold the seven ranks ascending and slots 0 to 6 zero. On five
+// consecutive ranks writes Straight with the highest straight's top rank in slot 2 (5 for ace to
+// five) and returns true; otherwise writes nothing and returns false.
+bool detectStraight(Hand& hand);
+
+}  // namespace holdem

@@ -11,7 +11,7 @@ namespace {
 void writeHighestRanks(Hand& hand, int first, int count, RankMask ranks) {
     for (int slot = first; slot < first + count; ++slot) {
         hand[slot] = highestRank(ranks);
-        ranks &= ~rankBit(hand[slot]);
+        ranks = withoutHighest(ranks);
     }
 }
 
@@ -31,29 +31,29 @@ void classifyRankGroups(Hand& hand) {
     if (fourTimes != 0) {
         hand[kCategorySlot] = FourOfAKind;
         hand[1] = highestRank(fourTimes);
-        writeHighestRanks(hand, 2, 1, once & ~rankBit(hand[1]));
+        hand[2] = highestRank(once & ~fourTimes);
     } else if (thrice != 0) {
-        const Rank three = highestRank(thrice);
-        hand[1] = three;
+        const RankMask three = thrice & -thrice;  // the highest rank that occurs three times
+        hand[1] = highestRank(three);
         // A second three counts as the pair of a full house.
-        if (const RankMask pairs = twice & ~rankBit(three); pairs != 0) {
+        if (const RankMask pairs = twice & ~three; pairs != 0) {
             hand[kCategorySlot] = FullHouse;
             hand[2] = highestRank(pairs);
         } else {
             hand[kCategorySlot] = ThreeOfAKind;
-            writeHighestRanks(hand, 2, 2, once & ~rankBit(three));
+            writeHighestRanks(hand, 2, 2, once & ~three);
         }
     } else if (twice != 0) {
-        const Rank pair = highestRank(twice);
-        hand[1] = pair;
-        if (const RankMask lower = twice & ~rankBit(pair); lower != 0) {
+        hand[1] = highestRank(twice);
+        if (const RankMask lower = withoutHighest(twice); lower != 0) {
             hand[kCategorySlot] = TwoPair;
             hand[2] = highestRank(lower);
-            // The kicker may be the rank of a third pair.
-            writeHighestRanks(hand, 3, 1, once & ~rankBit(pair) & ~rankBit(hand[2]));
+            // The two highest pairs count; the kicker may be the rank of a third pair.
+            const RankMask twoPairs = twice & ~withoutHighest(lower);
+            hand[3] = highestRank(once & ~twoPairs);
         } else {
             hand[kCategorySlot] = OnePair;
-            writeHighestRanks(hand, 2, 3, once & ~rankBit(pair));
+            writeHighestRanks(hand, 2, 3, once & ~twice);
         }
     } else {
         writeHighestRanks(hand, 2, 5, once);

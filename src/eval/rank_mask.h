@@ -8,24 +8,27 @@
 
 namespace holdem {
 
-// Bit r stands for rank r (2 to 14); bits 0 and 1 and those above 14 are never set by a rank.
+// Bit 14 - r stands for rank r: the ace is bit 0 and the two bit 12, so the lowest set bit is the
+// highest rank, found and removed without a search. Bit 13 is the ace again in ace-low runs.
 using RankMask = std::uint32_t;
 
 // The set that holds the one rank r (2 to 14).
-constexpr RankMask rankBit(Rank rank) { return RankMask{1} << rank; }
+constexpr RankMask rankBit(Rank rank) { return RankMask{1} << (kAce - rank); }
 
 // The highest rank in a non-empty set.
-constexpr Rank highestRank(RankMask ranks) { return std::bit_width(ranks) - 1; }
+constexpr Rank highestRank(RankMask ranks) { return kAce - std::countr_zero(ranks); }
+
+// The set without its highest rank.
+constexpr RankMask withoutHighest(RankMask ranks) { return ranks & (ranks - 1); }
 
 // The top rank of the highest five consecutive ranks in the set, the ace counting high or low
 // (5 for ace to five), or 0 when the set holds no five in a row.
 constexpr Rank topOfStraight(RankMask ranks) {
-    // Repeating the ace in bit 1 lets ace to five be found as the run from bit 1 to bit 5.
-    const RankMask withLowAce = ranks | ((ranks >> kAce) & 1) << 1;
-    // Bit r of starts is set when ranks r to r + 4 are all present.
+    const RankMask withLowAce = ranks | (ranks & 1) << (kAce - 1);
+    // Bit b of starts is set when bits b to b + 4 are all set: a run down from rank 14 - b.
     const RankMask starts = withLowAce & (withLowAce >> 1) & (withLowAce >> 2) &
                             (withLowAce >> 3) & (withLowAce >> 4);
-    return starts == 0 ? 0 : highestRank(starts) + 4;
+    return starts == 0 ? 0 : highestRank(starts);
 }
 
 }  // namespace holdem

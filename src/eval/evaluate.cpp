@@ -1,6 +1,7 @@
 // Evaluating a hand: sorting, listing and classifying its seven cards.
 #include "eval/evaluate.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -13,17 +14,27 @@ namespace holdem {
 
 namespace {
 
+// Card s * 100 + r as bit 4 * r + s - 1 of a set of cards ordered by rank first.
+constexpr auto kRankOrderBitOfCode = [] {
+    std::array<std::uint8_t, 512> bits{};
+    for (Suit suit = kHearts; suit <= kSpades; ++suit) {
+        for (Rank rank = kTwo; rank <= kAce; ++rank) {
+            bits[makeCard(suit, rank)] = static_cast<std::uint8_t>(4 * rank + suit - 1);
+        }
+    }
+    return bits;
+}();
+
 // Replaces the seven sorted codes of slots 7 to 13 by their ranks in ascending order, as reducing
-// every slot modulo 100 and sorting again would. Card s * 100 + r becomes bit 4 * r + s - 1 of a
-// set, ordered by rank first, and reading the bits from the lowest up yields the ranks ascending.
+// every slot modulo 100 and sorting again would. Reading the bits of the cards' set in rank order
+// from the lowest up yields the ranks ascending.
 void reduceToSortedRanks(Hand& hand) {
     std::uint64_t cards = 0;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        const auto code = static_cast<std::uint32_t>(hand[slot]);
-        cards |= std::uint64_t{1} << (code % 100 * 4 + code / 100 - 1);
+        cards |= std::uint64_t{1} << kRankOrderBitOfCode[static_cast<std::uint32_t>(hand[slot]) & 511];
     }
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        hand[slot] = std::countr_zero(cards) >> 2;
+        hand[slot] = std::countr_zero(cards) / 4;
         cards &= cards - 1;
     }
 }

@@ -7,13 +7,16 @@ namespace holdem {
 
 bool detectFlush(Hand& hand, CardCode card1, CardCode card2) {
     // Codes sort by suit first, so a suit of five or more cards fills one of the three windows of
-    // five slots, and the highest such window holds its five best cards.
+    // five slots, and the highest such window holds its five best cards. Five sorted codes are of
+    // one suit when the last is at most 12 above the first: codes of different suits lie at
+    // least 88 apart (114 and 202).
+    const auto isOneSuit = [&](int last) { return hand[last] - hand[last - 4] <= kAce - kTwo; };
     int top = 0;
-    if (suitOf(hand[9]) == suitOf(hand[13])) {
+    if (isOneSuit(13)) {
         top = 13;
-    } else if (suitOf(hand[8]) == suitOf(hand[12])) {
+    } else if (isOneSuit(12)) {
         top = 12;
-    } else if (suitOf(hand[7]) == suitOf(hand[11])) {
+    } else if (isOneSuit(11)) {
         top = 11;
     } else {
         return false;

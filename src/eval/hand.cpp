@@ -13,12 +13,12 @@ namespace holdem {
 namespace {
 
 // Each valid card is one bit of a 64-bit set, placed so that the bits stand in the order of the
-// codes: bit 16 * (suit - 1) + rank. kNoBit marks every other number below 512.
-constexpr std::uint8_t kNoBit = 0xFF;
+// codes: bit 16 * (suit - 1) + rank. Bit 0, which no card uses, stands for every other number
+// below 512.
+constexpr std::uint64_t kNoCard = 1;
 
 constexpr auto kBitOfCode = [] {
     std::array<std::uint8_t, 512> bits{};
-    bits.fill(kNoBit);
     for (Suit suit = kHearts; suit <= kSpades; ++suit) {
         for (Rank rank = kTwo; rank <= kAce; ++rank) {
             bits[makeCard(suit, rank)] = static_cast<std::uint8_t>(16 * (suit - 1) + rank);
@@ -31,7 +31,8 @@ constexpr auto kCodeOfBit = [] {
     std::array<std::int16_t, 64> codes{};
     for (Suit suit = kHearts; suit <= kSpades; ++suit) {
         for (Rank rank = kTwo; rank <= kAce; ++rank) {
-            codes[kBitOfCode[makeCard(suit, rank)]] = static_cast<std::int16_t>(makeCard(suit, rank));
+            const CardCode code = makeCard(suit, rank);
+            codes[kBitOfCode[code]] = static_cast<std::int16_t>(code);
         }
     }
     return codes;
@@ -42,28 +43,29 @@ constexpr auto kCodeOfBit = [] {
 // The cards become bits of a set, and reading its bits from the lowest up yields them in order,
 // with no comparison that a branch could mispredict.
 bool sortSevenCards(Hand& hand) {
-    std::uint32_t outside = 0;  // non-zero once a slot is not as described
-    for (int slot = 0; slot < kFirstCardSlot; ++slot) {
-        outside |= static_cast<std::uint32_t>(hand[slot]);
+    // Slot by slot, so that each read matches the write that filled the slot: a wider read of
+    // slots just written one by one waits until they reach the cache.
+    if (!std::all_of(hand.begin(), hand.begin() + kFirstCardSlot,
+                     [](std::int32_t value) { return value == 0; })) {
+        return false;
     }
+    std::uint32_t allCodes = 0;  // a negative code or one above 511 sets a bit from 9 up here
     std::uint64_t cards = 0;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        // A negative or large number sets the high bits of outside and is looked up harmlessly.
         const auto code = static_cast<std::uint32_t>(hand[slot]);
-        const std::uint32_t bit = kBitOfCode[code & 511];
-        outside |= (code >> 9) | (bit >> 6);
-        cards |= std::uint64_t{1} << (bit & 63);
+        allCodes |= code;
+        cards |= std::uint64_t{1} << kBitOfCode[code & 511];
     }
-    std::array<std::int32_t, 7> sorted{};
-    for (std::int32_t& card : sorted) {
-        card = kCodeOfBit[std::countr_zero(cards) & 63];
+    // Seven distinct cards set seven bits, so removing the six lowest must leave exactly one; a
+    // repeated card sets fewer.
+    std::uint64_t last = cards;
+    for (int i = 0; i < 6; ++i) last &= last - 1;
+    const bool sevenCards = (cards & kNoCard) == 0 && last != 0 && (last & (last - 1)) == 0;
+    if (allCodes >= 512 || !sevenCards) return false;
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+        hand[slot] = kCodeOfBit[std::countr_zero(cards)];
         cards &= cards - 1;
     }
-    // Seven distinct cards set seven bits, so taking seven lowest bits must empty the set exactly;
-    // a repeated card sets fewer, and then the last bit taken was not there.
-    const bool seven = cards == 0 && sorted[6] != 0;
-    if (outside != 0 || !seven) return false;
-    std::copy(sorted.begin(), sorted.end(), hand.begin() + kFirstCardSlot);
     return true;
 }
 

@@ -18,15 +18,12 @@ void writeHighestRanks(Hand& hand, int first, int count, RankMask ranks) {
 }  // namespace
 
 void classifyRankGroups(Hand& hand) {
-    // The ranks that occur at least once, twice, three times and four times.
-    RankMask once = 0, twice = 0, thrice = 0, fourTimes = 0;
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        const RankMask bit = rankBit(hand[slot]);
-        fourTimes |= thrice & bit;
-        thrice |= twice & bit;
-        twice |= once & bit;
-        once |= bit;
-    }
+    RankMask counts = 0;
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) counts += rankBit(hand[slot]);
+    const RankMask once = ranksCounted(counts, 1);
+    const RankMask twice = ranksCounted(counts, 2);
+    const RankMask thrice = ranksCounted(counts, 3);
+    const RankMask fourTimes = ranksCounted(counts, 4);
 
     if (fourTimes != 0) {
         hand[kCategorySlot] = FourOfAKind;

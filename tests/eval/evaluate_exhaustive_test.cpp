@@ -1,0 +1,272 @@
+// Every one of the 133,784,560 seven-card hands, classified and checked against the best of its
+// 21 five-card hands, each judged by a plain five-card rule written here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "cards/card.h"
+#include "eval/evaluate.h"
+#include "eval/hand.h"
+
+namespace {
+
+using holdem::CardCode;
+using holdem::Hand;
+
+constexpr int kDeck = 52;
+constexpr int kCategories = 9;
+
+// Cards are numbered 0 to 51 in ascending order of their codes.
+constexpr CardCode codeOf(int card) { return (card / 13 + 1) * 100 + card % 13 + 2; }
+constexpr int rankOf(CardCode code) { return code % 100; }
+constexpr int suitOf(CardCode code) { return code / 100; }
+
+// The value of a five-card hand: the category in bits 20 and up, then the five ranks, four bits
+// each, ordered by how often they occur and then by rank, highest first, so that a better hand
+// has a greater value. A straight counts by its top card, 5 for ace to five.
+std::int32_t fiveCardValue(const std::array<CardCode, 5>& cards) {
+    std::array<int, 15> count{};
+    for (CardCode card : cards) ++count[rankOf(card)];
+    std::array<int, 5> ranks{};
+    for (int i = 0; i < 5; ++i) ranks[i] = rankOf(cards[i]);
+    std::sort(ranks.begin(), ranks.end(), [&](int a, int b) {
+        return count[a] != count[b] ? count[a] > count[b] : a > b;
+    });
+    bool flush = true;
+    for (CardCode card : cards) flush = flush && suitOf(card) == suitOf(cards[0]);
+    const bool distinct = count[ranks[0]] == 1;
+    bool straight = distinct && ranks[0] - ranks[4] == 4;
+    if (distinct && ranks == std::array<int, 5>{14, 5, 4, 3, 2}) {
+        straight = true;
+        ranks = {5, 4, 3, 2, 1};
+    }
+    int category = 0;
+    if (straight && flush) {
+        category = 8;
+    } else if (count[ranks[0]] == 4) {
+        category = 7;
+    } else if (count[ranks[0]] == 3 && count[ranks[3]] == 2) {
+        category = 6;
+    } else if (flush) {
+        category = 5;
+    } else if (straight) {
+        category = 4;
+    } else if (count[ranks[0]] == 3) {
+        category = 3;
+    } else if (count[ranks[0]] == 2 && count[ranks[2]] == 2) {
+        category = 2;
+    } else if (count[ranks[0]] == 2) {
+        category = 1;
+    }
+    std::int32_t value = category;
+    for (int rank : ranks) value = value * 16 + rank;
+    return value;
+}
+
+constexpr std::int32_t categoryOf(std::int32_t value) { return value >> 20; }
+constexpr int rankAt(std::int32_t value, int position) { return (value >> (16 - 4 * position)) & 15; }
+
+// The values of all 2,598,960 five-card hands, found by the combinatorial number of their cards:
+// the sum of binomial(card, position + 1) over the cards in ascending order.
+struct FiveCardTable {
+    std::array<std::array<std::int32_t, 5>, kDeck> term{};
+    std::vector<std::int32_t> value;
+
+    FiveCardTable() {
+        std::array<std::array<std::int64_t, 6>, kDeck + 1> binomial{};
+        for (int n = 0; n <= kDeck; ++n) {
+            binomial[n][0] = 1;
+            for (int k = 1; k <= 5 && k <= n; ++k) {
+                binomial[n][k] = binomial[n - 1][k - 1] + (k <= n - 1 ? binomial[n - 1][k] : 0);
+            }
+        }
+        for (int card = 0; card < kDeck; ++card) {
+            for (int position = 0; position < 5; ++position) {
+                term[card][position] = static_cast<std::int32_t>(binomial[card][position + 1]);
+            }
+        }
+        value.resize(static_cast<std::size_t>(binomial[kDeck][5]));
+        std::array<int, 5> c{};
+        for (c[4] = 4; c[4] < kDeck; ++c[4])
+            for (c[3] = 3; c[3] < c[4]; ++c[3])
+                for (c[2] = 2; c[2] < c[3]; ++c[2])
+                    for (c[1] = 1; c[1] < c[2]; ++c[1])
+                        for (c[0] = 0; c[0] < c[1]; ++c[0]) {
+                            value[index(c)] = fiveCardValue({codeOf(c[0]), codeOf(c[1]),
+                                                             codeOf(c[2]), codeOf(c[3]),
+                                                             codeOf(c[4])});
+                        }
+    }
+
+    std::size_t index(const std::array<int, 5>& ascending) const {
+        std::int32_t sum = 0;
+        for (int position = 0; position < 5; ++position) sum += term[ascending[position]][position];
+        return static_cast<std::size_t>(sum);
+    }
+
+    // The value of the best five of seven cards given in ascending order.
+    std::int32_t bestOfSeven(const std::array<int, 7>& cards) const {
+        std::int32_t best = 0;
+        for (int left1 = 0; left1 < 7; ++left1) {
+            for (int left2 = left1 + 1; left2 < 7; ++left2) {
+                std::array<int, 5> five{};
+                int n = 0;
+                for (int i = 0; i < 7; ++i) {
+                    if (i != left1 && i != left2) five[n++] = cards[i];
+                }
+                best = std::max(best, value[index(five)]);
+            }
+        }
+        return best;
+    }
+};
+
+// What the evaluator must leave in the hand, derived from the best five-card value.
+Hand expectedHand(std::int32_t best, const std::array<int, 7>& cards, CardCode card1,
+                  CardCode card2) {
+    Hand expected{};
+    const int category = categoryOf(best);
+    expected[0] = category;
+    const auto r = [&](int position) { return rankAt(best, position); };
+    std::array<int, 5> suitCount{};
+    for (int card : cards) ++suitCount[suitOf(codeOf(card))];
+    const int flushSuit = static_cast<int>(std::max_element(suitCount.begin(), suitCount.end()) -
+                                           suitCount.begin());
+    switch (category) {
+        case 0: expected[2] = r(0), expected[3] = r(1), expected[4] = r(2), expected[5] = r(3),
+                expected[6] = r(4); break;
+        case 1: expected[1] = r(0), expected[2] = r(2), expected[3] = r(3), expected[4] = r(4); break;
+        case 2: expected[1] = r(0), expected[2] = r(2), expected[3] = r(4); break;
+        case 3: expected[1] = r(0), expected[2] = r(3), expected[3] = r(4); break;
+        case 4: expected[2] = r(0); break;
+        case 5: {
+            expected[2] = flushSuit * 100 + r(0);
+            // Hole cards among the five best of the suit, other than the top and the lowest.
+            int slot = 3;
+            for (CardCode hole : {card1, card2}) {
+                const bool inside = rankOf(hole) == r(1) || rankOf(hole) == r(2) ||
+                                    rankOf(hole) == r(3);
+                if (suitOf(hole) == flushSuit && inside) expected[slot++] = hole;
+            }
+            break;
+        }
+        case 6: expected[1] = r(0), expected[2] = r(3); break;
+        case 7: expected[1] = r(0), expected[2] = r(4); break;
+        case 8: expected[2] = flushSuit * 100 + r(0); break;
+    }
+    std::array<int, 7> sorted{};
+    for (int i = 0; i < 7; ++i) {
+        const CardCode code = codeOf(cards[i]);
+        sorted[i] = category == 5 || category == 8 ? code : rankOf(code);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::copy(sorted.begin(), sorted.end(), expected.begin() + 7);
+    return expected;
+}
+
+std::string describe(const Hand& hand) {
+    std::ostringstream text;
+    for (std::int32_t slot : hand) text << slot << ' ';
+    return text.str();
+}
+
+struct Tally {
+    std::array<std::int64_t, kCategories> categories{};
+    std::int64_t royalFlushes = 0;
+    std::int64_t mismatches = 0;
+    std::vector<std::string> examples;
+};
+
+// The 21 ways to choose the positions of the two hole cards among seven.
+constexpr auto kHolePositions = [] {
+    std::array<std::pair<int, int>, 21> positions{};
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+        for (int j = i + 1; j < 7; ++j) positions[n++] = {i, j};
+    }
+    return positions;
+}();
+
+// Checks every hand whose lowest card is `first`. The hole cards are two of the seven, chosen by
+// the hand so that every pair of positions serves; the table cards follow in ascending order.
+void checkHandsFrom(int first, const FiveCardTable& table, Tally& tally) {
+    std::array<int, 7> c{};
+    c[0] = first;
+    for (c[1] = c[0] + 1; c[1] < kDeck; ++c[1])
+    for (c[2] = c[1] + 1; c[2] < kDeck; ++c[2])
+    for (c[3] = c[2] + 1; c[3] < kDeck; ++c[3])
+    for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
+    for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
+    for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) {
+        const auto [hole1, hole2] = kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) % 21];
+        CardCode card1 = codeOf(c[hole1]);
+        CardCode card2 = codeOf(c[hole2]);
+        if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
+        Hand hand{};
+        hand[7] = card1;
+        hand[8] = card2;
+        int slot = 9;
+        for (int i = 0; i < 7; ++i) {
+            if (i != hole1 && i != hole2) hand[slot++] = codeOf(c[i]);
+        }
+        const Hand entered = hand;
+        holdem::sortHand(hand);
+        holdem::classifyHand(hand, card1, card2);
+
+        const std::int32_t best = table.bestOfSeven(c);
+        const int category = hand[0];
+        if (category >= 0 && category < kCategories) ++tally.categories[category];
+        if (category == 8 && rankOf(hand[2]) == 14) ++tally.royalFlushes;
+        const Hand expected = expectedHand(best, c, card1, card2);
+        if (hand != expected) {
+            ++tally.mismatches;
+            if (tally.examples.size() < 5) {
+                tally.examples.push_back("entered " + describe(entered) + "got " +
+                                         describe(hand) + "expected " + describe(expected));
+            }
+        }
+    }
+}
+
+TEST(EvaluateExhaustiveTest, EveryHandMatchesTheBestFiveCardHand) {
+    const FiveCardTable table;
+    std::atomic<int> next{0};
+    std::vector<Tally> tallies(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (Tally& tally : tallies) {
+        workers.emplace_back([&] {
+            for (int first = next++; first <= kDeck - 7; first = next++) {
+                checkHandsFrom(first, table, tally);
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+
+    Tally total;
+    for (const Tally& tally : tallies) {
+        for (int i = 0; i < kCategories; ++i) total.categories[i] += tally.categories[i];
+        total.royalFlushes += tally.royalFlushes;
+        total.mismatches += tally.mismatches;
+        total.examples.insert(total.examples.end(), tally.examples.begin(), tally.examples.end());
+    }
+    EXPECT_EQ(total.mismatches, 0);
+    for (const std::string& example : total.examples) ADD_FAILURE() << example;
+
+    // The published counts of seven-card hands.
+    constexpr std::array<std::int64_t, kCategories> published = {
+        23'294'460, 58'627'800, 31'433'400, 6'461'620, 6'180'020,
+        4'047'644,  3'473'184,  224'848,    41'584};
+    for (int i = 0; i < kCategories; ++i) EXPECT_EQ(total.categories[i], published[i]) << i;
+    EXPECT_EQ(total.royalFlushes, 4'324);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Tests of the card code: validity, suit and rank, and their names.
+#include "cards/card.h"
+
+#include <gtest/gtest.h>
+
+namespace holdem {
+namespace {
+
+TEST(CardTest, ValidCodesAreTheFourSuitsFromTwoToAce) {
+    for (CardCode code : {102, 109, 114, 202, 210, 313, 402, 414}) {
+        EXPECT_TRUE(isValidCard(code)) << code;
+    }
+}
+
+TEST(CardTest, InvalidCodesAreRejected) {
+    const struct {
+        const char* name;
+        CardCode code;
+    } cases[] = {
+        {"ace typed as rank 1", 101}, {"rank 0", 100},           {"rank 15", 115},
+        {"rank 99", 199},             {"spades rank 1", 401},    {"spades rank 15", 415},
+        {"suit 5", 500},              {"suit 5 ace", 514},       {"zero", 0},
+        {"below every suit", 99},     {"minus one", -1},         {"negative two", -102},
+        {"suit 0 rank 14", 14},       {"large", 2'147'483'647},  {"most negative", -2'147'483'647 - 1},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(isValidCard(c.code)) << c.name;
+}
+
+TEST(CardTest, ExactlyFiftyTwoCodesAreValid) {
+    int valid = 0;
+    for (CardCode code = -1000; code <= 10'000; ++code) valid += isValidCard(code) ? 1 : 0;
+    EXPECT_EQ(valid, 52);
+}
+
+TEST(CardTest, SuitAndRankComeFromDivisionByHundred) {
+    EXPECT_EQ(suitOf(214), 2);
+    EXPECT_EQ(rankOf(214), 14);
+    EXPECT_EQ(suitOf(-102), -1);
+    EXPECT_EQ(rankOf(-102), -2);
+    EXPECT_EQ(makeCard(kSpades, kAce), 414);
+}
+
+TEST(CardTest, SuitNamesAndErrorOutsideTheTable) {
+    const struct {
+        Suit suit;
+        const char* name;
+    } cases[] = {{1, "Hearts"}, {2, "Clubs"}, {3, "Diamonds"}, {4, "Spades"},
+                 {0, "Error"},  {5, "Error"}, {-1, "Error"}};
+    for (const auto& c : cases) EXPECT_EQ(suitName(c.suit), c.name) << c.suit;
+}
+
+TEST(CardTest, RankNamesAndErrorOutsideTheTable) {
+    const struct {
+        Rank rank;
+        const char* name;
+    } cases[] = {{2, "2"},  {9, "9"},  {10, "10"}, {11, "J"},     {12, "Q"},     {13, "K"},
+                 {14, "A"}, {0, "Error"}, {1, "Error"}, {15, "Error"}, {-14, "Error"}};
+    for (const auto& c : cases) EXPECT_EQ(rankName(c.rank), c.name) << c.rank;
+}
+
+}  // namespace
+}  // namespace holdem

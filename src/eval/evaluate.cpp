@@ -29,10 +29,12 @@ constexpr auto kRankOrderBitOfCode = [] {
 // every slot modulo 100 and sorting again would. Reading the bits of the cards' set in rank order
 // from the lowest up yields the ranks ascending.
 void reduceToSortedRanks(Hand& hand) {
-    std::uint64_t cards = 0;
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        cards |= std::uint64_t{1} << kRankOrderBitOfCode[static_cast<std::uint32_t>(hand[slot]) & 511];
+    std::array<std::uint64_t, 7> bits{};
+    for (int i = 0; i < 7; ++i) {
+        const auto code = static_cast<std::uint32_t>(hand[kFirstCardSlot + i]);
+        bits[i] = std::uint64_t{1} << kRankOrderBitOfCode[code & 511];
     }
+    std::uint64_t cards = (bits[0] | bits[1]) | (bits[2] | bits[3]) | ((bits[4] | bits[5]) | bits[6]);
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
         hand[slot] = std::countr_zero(cards) / 4;
         cards &= cards - 1;

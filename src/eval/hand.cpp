@@ -50,12 +50,14 @@ bool sortSevenCards(Hand& hand) {
         return false;
     }
     std::uint32_t allCodes = 0;  // a negative code or one above 511 sets a bit from 9 up here
-    std::uint64_t cards = 0;
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        const auto code = static_cast<std::uint32_t>(hand[slot]);
+    std::array<std::uint64_t, 7> bits{};
+    for (int i = 0; i < 7; ++i) {
+        const auto code = static_cast<std::uint32_t>(hand[kFirstCardSlot + i]);
         allCodes |= code;
-        cards |= std::uint64_t{1} << kBitOfCode[code & 511];
+        bits[i] = std::uint64_t{1} << kBitOfCode[code & 511];
     }
+    // Joined as a tree rather than one after another, so that the set is ready sooner.
+    std::uint64_t cards = (bits[0] | bits[1]) | (bits[2] | bits[3]) | ((bits[4] | bits[5]) | bits[6]);
     // Seven distinct cards set seven bits, so removing the six lowest must leave exactly one; a
     // repeated card sets fewer.
     std::uint64_t last = cards;

@@ -7,6 +7,7 @@
 
 #include "eval/flush.h"
 #include "eval/listing.h"
+#include "eval/seven_bits.h"
 #include "eval/rank_groups.h"
 #include "eval/straight.h"
 
@@ -29,16 +30,13 @@ constexpr auto kRankOrderBitOfCode = [] {
 // every slot modulo 100 and sorting again would. Reading the bits of the cards' set in rank order
 // from the lowest up yields the ranks ascending.
 void reduceToSortedRanks(Hand& hand) {
-    std::array<std::uint64_t, 7> bits{};
-    for (int i = 0; i < 7; ++i) {
-        const auto code = static_cast<std::uint32_t>(hand[kFirstCardSlot + i]);
-        bits[i] = std::uint64_t{1} << kRankOrderBitOfCode[code & 511];
-    }
-    std::uint64_t cards = (bits[0] | bits[1]) | (bits[2] | bits[3]) | ((bits[4] | bits[5]) | bits[6]);
+    BitSet64 cards;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        hand[slot] = std::countr_zero(cards) / 4;
-        cards &= cards - 1;
+        cards.add(kRankOrderBitOfCode[static_cast<std::uint32_t>(hand[slot]) & 511]);
     }
+    std::array<int, 7> bits{};
+    sevenInOrder(cards, bits);  // seven distinct cards, so seven bits
+    for (int i = 0; i < 7; ++i) hand[kFirstCardSlot + i] = bits[i] / 4;
 }
 
 }  // namespace

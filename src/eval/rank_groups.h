@@ -1,6 +1,10 @@
 // The rank-group section: four of a kind, full house, three of a kind, two pair, pair, high card.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "cards/card.h"
 #include "eval/hand.h"
 #include "eval/rank_mask.h"
 
@@ -8,20 +12,36 @@ namespace holdem {
 
 namespace detail {
 
-// Writes the `count` highest ranks of the set, highest first, into slots from `first` on.
-inline void writeHighestRanks(Hand& hand, int first, int count, RankMask ranks) {
-    for (int slot = first; slot < first + count; ++slot) {
-        hand[slot] = highestRank(ranks);
-        ranks = withoutHighest(ranks);
-    }
-}
+// The describing values of a rank-group hand, by the number that selects them below.
+enum GroupValue : std::uint8_t { None, Group, SecondGroup, Kicker1, Kicker2, Kicker3, Kicker4, Kicker5 };
+
+// Which value goes into slots 1 to 6, by category (those the section does not produce unused).
+inline constexpr std::array<std::array<std::uint8_t, 6>, 8> kGroupLayout = {{
+    {None, Kicker1, Kicker2, Kicker3, Kicker4, Kicker5},  // HighCard
+    {Group, Kicker1, Kicker2, Kicker3, None, None},       // OnePair
+    {Group, SecondGroup, Kicker1, None, None, None},      // TwoPair
+    {Group, Kicker1, Kicker2, None, None, None},          // ThreeOfAKind
+    {},
+    {},
+    {Group, SecondGroup, None, None, None, None},         // FullHouse
+    {Group, Kicker1, None, None, None, None},             // FourOfAKind
+}};
+
+// The category, by whether there are four of a rank (8), three (4), two (2), and a second group
+// of two or more beside the first (1).
+inline constexpr std::array<std::uint8_t, 16> kGroupCategory = {
+    HighCard, HighCard, OnePair, TwoPair, HighCard, HighCard, ThreeOfAKind, FullHouse,
+    FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind,
+    FourOfAKind, FourOfAKind};
 
 }  // namespace detail
 
 // Expects slots 7 to 13 to hold the seven ranks ascending and slots 0 to 6 zero. Writes the
 // category of the best groups of equal ranks into slot 0 and the ranks that describe it, group
-// ranks first and then kickers from the highest down, into slots 1 to 6.
+// ranks first and then kickers from the highest down, into slots 1 to 6. Decided without a
+// branch: which category comes out varies from hand to hand beyond any prediction.
 inline void classifyRankGroups(Hand& hand) {
+    using namespace detail;
     RankMask counts = 0;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) counts += rankBit(hand[slot]);
     const RankMask once = ranksCounted(counts, 1);
@@ -29,36 +49,24 @@ inline void classifyRankGroups(Hand& hand) {
     const RankMask thrice = ranksCounted(counts, 3);
     const RankMask fourTimes = ranksCounted(counts, 4);
 
-    if (fourTimes != 0) {
-        hand[kCategorySlot] = FourOfAKind;
-        hand[1] = highestRank(fourTimes);
-        hand[2] = highestRank(once & ~fourTimes);
-    } else if (thrice != 0) {
-        const RankMask three = thrice & -thrice;  // the highest rank that occurs three times
-        hand[1] = highestRank(three);
-        // A second three counts as the pair of a full house.
-        if (const RankMask pairs = twice & ~three; pairs != 0) {
-            hand[kCategorySlot] = FullHouse;
-            hand[2] = highestRank(pairs);
-        } else {
-            hand[kCategorySlot] = ThreeOfAKind;
-            detail::writeHighestRanks(hand, 2, 2, once & ~three);
-        }
-    } else if (twice != 0) {
-        hand[1] = highestRank(twice);
-        if (const RankMask lower = withoutHighest(twice); lower != 0) {
-            hand[kCategorySlot] = TwoPair;
-            hand[2] = highestRank(lower);
-            // The two highest pairs count; the kicker may be the rank of a third pair.
-            const RankMask twoPairs = twice & ~withoutHighest(lower);
-            hand[3] = highestRank(once & ~twoPairs);
-        } else {
-            hand[kCategorySlot] = OnePair;
-            detail::writeHighestRanks(hand, 2, 3, once & ~twice);
-        }
-    } else {
-        detail::writeHighestRanks(hand, 2, 5, once);
+    // The main group is the highest rank of the largest count; the second group the highest
+    // other rank that occurs twice or more (a second three counts as the pair of a full house).
+    const RankMask largest = fourTimes != 0 ? fourTimes : thrice != 0 ? thrice : twice;
+    const RankMask group = largest & -largest;
+    const RankMask rest = twice & ~group;
+    const RankMask secondGroup = rest & -rest;
+    const int category = kGroupCategory[(fourTimes != 0) * 8 + (thrice != 0) * 4 +
+                                        (twice != 0) * 2 + (secondGroup != 0)];
+    // Kickers are the other ranks, highest first; beside four of a kind they may include the
+    // rank of a pair or three, and beside two pair the rank of a third pair.
+    RankMask kickers = once & ~group & ~(category == TwoPair ? secondGroup : 0);
+    std::array<std::int32_t, 8> values{0, highestRank(group), highestRank(secondGroup)};
+    for (int i = Kicker1; i <= Kicker5; ++i) {
+        values[i] = highestRank(kickers);
+        kickers = withoutHighest(kickers);
     }
+    hand[kCategorySlot] = category;
+    for (int slot = 1; slot <= 6; ++slot) hand[slot] = values[kGroupLayout[category][slot - 1]];
 }
 
 }  // namespace holdem

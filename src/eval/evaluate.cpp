@@ -30,9 +30,10 @@ constexpr auto kRankOrderBitOfCode = [] {
 // every slot modulo 100 and sorting again would. Reading the bits of the cards' set in rank order
 // from the lowest up yields the ranks ascending.
 void reduceToSortedRanks(Hand& hand) {
-    BitSet64 cards;
+    std::uint64_t cards = 0;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        cards.add(kRankOrderBitOfCode[static_cast<std::uint32_t>(hand[slot]) & 511]);
+        const auto code = static_cast<std::uint32_t>(hand[slot]);
+        cards |= std::uint64_t{1} << kRankOrderBitOfCode[code & 511];
     }
     std::array<int, 7> bits{};
     sevenInOrder(cards, bits);  // seven distinct cards, so seven bits

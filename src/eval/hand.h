@@ -58,15 +58,15 @@ inline bool sortSevenCards(Hand& hand) {
         return false;
     }
     std::uint32_t allCodes = 0;  // a negative code or one above 511 sets a bit from 9 up here
-    BitSet64 cards;
+    std::uint64_t cards = 0;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
         const auto code = static_cast<std::uint32_t>(hand[slot]);
         allCodes |= code;
-        cards.add(kBitOfCode[code & 511]);
+        cards |= std::uint64_t{1} << kBitOfCode[code & 511];
     }
     // A repeated card leaves fewer than seven bits.
     std::array<int, 7> bits{};
-    const bool sevenCards = sevenInOrder(cards, bits) && (cards.low & kNoCard) == 0;
+    const bool sevenCards = sevenInOrder(cards, bits) && (cards & kNoCard) == 0;
     if (allCodes >= 512 || !sevenCards) return false;
     for (int i = 0; i < 7; ++i) hand[kFirstCardSlot + i] = kCodeOfBit[bits[i]];
     return true;

@@ -14,10 +14,15 @@ namespace {
 
 using holdem::CardCode;
 
-constexpr CardCode cardOfIndex(int index) {
-    return holdem::makeCard(index / holdem::kRanks + holdem::kHearts,
-                            index % holdem::kRanks + holdem::kTwo);
-}
+// The code of every card, numbered 0 to 51 in ascending order of the codes.
+constexpr auto kCodes = [] {
+    std::array<CardCode, holdem::kDeckSize> codes{};
+    for (int i = 0; i < holdem::kDeckSize; ++i) {
+        codes[i] = holdem::makeCard(i / holdem::kRanks + holdem::kHearts,
+                                    i % holdem::kRanks + holdem::kTwo);
+    }
+    return codes;
+}();
 
 // Fills the hand as the dialogue does (the higher-ranked hole card first), classifies it and
 // returns its category.
@@ -39,19 +44,19 @@ void BM_EvaluateAllHands(benchmark::State& state) {
         std::array<CardCode, 7> c{};
         std::int64_t categories = 0;
         for (int a = 0; a < n; ++a) {
-            c[0] = cardOfIndex(a);
+            c[0] = kCodes[a];
             for (int b = a + 1; b < n; ++b) {
-                c[1] = cardOfIndex(b);
+                c[1] = kCodes[b];
                 for (int d = b + 1; d < n; ++d) {
-                    c[2] = cardOfIndex(d);
+                    c[2] = kCodes[d];
                     for (int e = d + 1; e < n; ++e) {
-                        c[3] = cardOfIndex(e);
+                        c[3] = kCodes[e];
                         for (int f = e + 1; f < n; ++f) {
-                            c[4] = cardOfIndex(f);
+                            c[4] = kCodes[f];
                             for (int g = f + 1; g < n; ++g) {
-                                c[5] = cardOfIndex(g);
+                                c[5] = kCodes[g];
                                 for (int h = g + 1; h < n; ++h) {
-                                    c[6] = cardOfIndex(h);
+                                    c[6] = kCodes[h];
                                     categories += classify(c);
                                     ++hands;
                                 }
@@ -71,7 +76,7 @@ BENCHMARK(BM_EvaluateAllHands)->Unit(benchmark::kMillisecond);
 std::vector<std::array<CardCode, 7>> randomHands(std::size_t count) {
     std::mt19937 generator(20261222);
     std::array<CardCode, holdem::kDeckSize> deck{};
-    for (int i = 0; i < holdem::kDeckSize; ++i) deck[i] = cardOfIndex(i);
+    for (int i = 0; i < holdem::kDeckSize; ++i) deck[i] = kCodes[i];
     std::vector<std::array<CardCode, 7>> hands(count);
     for (auto& hand : hands) {
         for (int i = 0; i < 7; ++i) {

@@ -111,6 +111,19 @@ TEST(DialogueTest, WindowsLineEndsAndTypedAheadCodes) {
     EXPECT_EQ(windows.examples, 2);
 }
 
+TEST(DialogueTest, VeryLongLineOfEntries) {
+    std::string line;
+    for (int i = 0; i < 20'000; ++i) line += "999 abc ";
+    const Session r = run(line + "214 309 105 207 411 303 112 n\n");
+    std::size_t invalid = 0;
+    for (std::size_t at = r.output.find(" ! Invalid Card !\n"); at != std::string::npos;
+         at = r.output.find(" ! Invalid Card !\n", at + 1)) {
+        ++invalid;
+    }
+    EXPECT_EQ(invalid, 40'000u);
+    EXPECT_TRUE(r.output.ends_with("A high; 9 kicker" + kQuestion + "\n"));
+}
+
 TEST(DialogueTest, SameSeedSameExamples) {
     const std::string seven = "102 103 104 105 106 107 108 ";
     const std::string input = seven + "y " + seven + "y " + seven + "n";

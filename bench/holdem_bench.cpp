@@ -30,8 +30,8 @@ std::int32_t classify(const std::array<CardCode, 7>& cards) {
     CardCode card1 = cards[0];
     CardCode card2 = cards[1];
     if (holdem::rankOf(card2) > holdem::rankOf(card1)) std::swap(card1, card2);
-    holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, card1, card2, cards[2], cards[3], cards[4], cards[5],
-                      cards[6]};
+    holdem::Hand hand{0,     0,     0,        0,        0,        0,        0,
+                      card1, card2, cards[2], cards[3], cards[4], cards[5], cards[6]};
     holdem::sortHand(hand);
     holdem::classifyHand(hand, card1, card2);
     return hand[holdem::kCategorySlot];

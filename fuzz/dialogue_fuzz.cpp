@@ -79,7 +79,7 @@ std::string nameOf(std::int32_t code) {
 
 // Walks through the dialogue's output, expecting what the model says must come next.
 class Expectation {
-public:
+  public:
     explicit Expectation(std::string_view output) : rest_(output) {}
 
     void text(std::string_view expected) {
@@ -101,7 +101,7 @@ public:
         if (!rest_.empty()) fail("expected the end of the output", rest_);
     }
 
-private:
+  private:
     std::string_view rest_;
 };
 

@@ -5,7 +5,9 @@ namespace holdem {
 
 namespace {
 
-std::string plural(Rank rank) { return rankName(rank) + "s"; }
+std::string plural(Rank rank) {
+    return rankName(rank) + "s";
+}
 
 // High card, pair and three of a kind: a hole card plays as a kicker when its rank is not the
 // named rank and not below the lowest rank counted among the five.

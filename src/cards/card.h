@@ -19,11 +19,6 @@ inline constexpr Suit kDiamonds = 3;
 inline constexpr Suit kSpades = 4;
 
 inline constexpr Rank kTwo = 2;
-inline constexpr Rank kFive = 5;
-inline constexpr Rank kTen = 10;
-inline constexpr Rank kJack = 11;
-inline constexpr Rank kQueen = 12;
-inline constexpr Rank kKing = 13;
 inline constexpr Rank kAce = 14;
 
 inline constexpr int kSuits = 4;
@@ -44,13 +39,19 @@ enum HandCategory : std::int32_t {
 };
 
 // The suit of a code: the code divided by 100, truncated toward zero. Any code is accepted.
-constexpr Suit suitOf(CardCode code) { return code / kSuitFactor; }
+constexpr Suit suitOf(CardCode code) {
+    return code / kSuitFactor;
+}
 
 // The rank of a code: its remainder by 100, with the code's sign. Any code is accepted.
-constexpr Rank rankOf(CardCode code) { return code % kSuitFactor; }
+constexpr Rank rankOf(CardCode code) {
+    return code % kSuitFactor;
+}
 
 // The code of the card of the given suit and rank; assumes both are in range.
-constexpr CardCode makeCard(Suit suit, Rank rank) { return suit * kSuitFactor + rank; }
+constexpr CardCode makeCard(Suit suit, Rank rank) {
+    return suit * kSuitFactor + rank;
+}
 
 // True exactly for the 52 codes 102-114, 202-214, 302-314 and 402-414; any integer may be passed.
 bool isValidCard(CardCode code);

@@ -7,8 +7,8 @@
 
 #include "eval/flush.h"
 #include "eval/listing.h"
-#include "eval/seven_bits.h"
 #include "eval/rank_groups.h"
+#include "eval/seven_bits.h"
 #include "eval/straight.h"
 
 namespace holdem {

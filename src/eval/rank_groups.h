@@ -13,7 +13,16 @@ namespace holdem {
 namespace detail {
 
 // The describing values of a rank-group hand, by the number that selects them below.
-enum GroupValue : std::uint8_t { None, Group, SecondGroup, Kicker1, Kicker2, Kicker3, Kicker4, Kicker5 };
+enum GroupValue : std::uint8_t {
+    None,
+    Group,
+    SecondGroup,
+    Kicker1,
+    Kicker2,
+    Kicker3,
+    Kicker4,
+    Kicker5
+};
 
 // Which value goes into slots 1 to 6, by category (those the section does not produce unused).
 inline constexpr std::array<std::array<std::uint8_t, 6>, 8> kGroupLayout = {{
@@ -21,8 +30,8 @@ inline constexpr std::array<std::array<std::uint8_t, 6>, 8> kGroupLayout = {{
     {Group, Kicker1, Kicker2, Kicker3, None, None},       // OnePair
     {Group, SecondGroup, Kicker1, None, None, None},      // TwoPair
     {Group, Kicker1, Kicker2, None, None, None},          // ThreeOfAKind
-    {},
-    {},
+    {},                                                   // Straight, not found here
+    {},                                                   // Flush, not found here
     {Group, SecondGroup, None, None, None, None},         // FullHouse
     {Group, Kicker1, None, None, None, None},             // FourOfAKind
 }};
@@ -30,9 +39,9 @@ inline constexpr std::array<std::array<std::uint8_t, 6>, 8> kGroupLayout = {{
 // The category, by whether there are four of a rank (8), three (4), two (2), and a second group
 // of two or more beside the first (1).
 inline constexpr std::array<std::uint8_t, 16> kGroupCategory = {
-    HighCard, HighCard, OnePair, TwoPair, HighCard, HighCard, ThreeOfAKind, FullHouse,
-    FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind,
-    FourOfAKind, FourOfAKind};
+    HighCard,     HighCard,    OnePair,     TwoPair,     HighCard,    HighCard,
+    ThreeOfAKind, FullHouse,   FourOfAKind, FourOfAKind, FourOfAKind, FourOfAKind,
+    FourOfAKind,  FourOfAKind, FourOfAKind, FourOfAKind};
 
 }  // namespace detail
 

@@ -26,13 +26,19 @@ inline constexpr auto kRankBits = [] {
 }();
 
 // The set that holds the one rank r (2 to 14).
-constexpr RankMask rankBit(Rank rank) { return kRankBits[static_cast<std::uint32_t>(rank) & 15]; }
+constexpr RankMask rankBit(Rank rank) {
+    return kRankBits[static_cast<std::uint32_t>(rank) & 15];
+}
 
 // The highest rank in a non-empty set.
-constexpr Rank highestRank(RankMask ranks) { return kAce - std::countr_zero(ranks) / 4; }
+constexpr Rank highestRank(RankMask ranks) {
+    return kAce - std::countr_zero(ranks) / 4;
+}
 
 // The set without its highest rank.
-constexpr RankMask withoutHighest(RankMask ranks) { return ranks & (ranks - 1); }
+constexpr RankMask withoutHighest(RankMask ranks) {
+    return ranks & (ranks - 1);
+}
 
 // The ranks whose count (summed with rankBit, at most 4) is at least `least` (1 to 4).
 constexpr RankMask ranksCounted(RankMask counts, int least) {
@@ -40,10 +46,14 @@ constexpr RankMask ranksCounted(RankMask counts, int least) {
     const RankMask two = (counts >> 1) & kLowBitOfEveryField;
     const RankMask four = (counts >> 2) & kLowBitOfEveryField;
     switch (least) {
-        case 1: return one | two | four;
-        case 2: return two | four;
-        case 3: return four | (two & one);
-        default: return four;
+        case 1:
+            return one | two | four;
+        case 2:
+            return two | four;
+        case 3:
+            return four | (two & one);
+        default:
+            return four;
     }
 }
 

@@ -19,8 +19,8 @@ const std::string kPrompts[7] = {
     "Enter the tables fourth card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
     "Enter the tables fifth card(1:h 2:c 3:d 4:s)(02:2-14:A): ",
 };
-const std::string kAllPrompts = kPrompts[0] + kPrompts[1] + kPrompts[2] + kPrompts[3] +
-                                kPrompts[4] + kPrompts[5] + kPrompts[6];
+const std::string kAllPrompts =
+    kPrompts[0] + kPrompts[1] + kPrompts[2] + kPrompts[3] + kPrompts[4] + kPrompts[5] + kPrompts[6];
 const std::string kQuestion = "\n\nDo you want to check another poker hand? ";
 
 struct Session {
@@ -31,7 +31,7 @@ struct Session {
 
 // Checks that an example line names its code rightly, as in "Example: 314 = A of Diamonds".
 bool isRightExample(const std::smatch& line) {
-    static const char* const ranks[] = {"2", "3", "4", "5", "6", "7", "8",
+    static const char* const ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
                                         "9", "10", "J", "Q", "K", "A"};
     static const char* const suits[] = {"Hearts", "Clubs", "Diamonds", "Spades"};
     const int code = std::stoi(line[1]);
@@ -76,8 +76,8 @@ TEST(DialogueTest, WordsStartingWithYStartAnotherHand) {
     const struct {
         const char* answer;
         int hands;
-    } cases[] = {{"y", 2}, {"Y", 2}, {"yes", 2}, {"Yes", 2}, {"n", 1},
-                 {"N", 1}, {"no", 1}, {"7", 1},  {"x", 1},   {"\n\n \t y", 2}};
+    } cases[] = {{"y", 2}, {"Y", 2},  {"yes", 2}, {"Yes", 2}, {"n", 1},
+                 {"N", 1}, {"no", 1}, {"7", 1},   {"x", 1},   {"\n\n \t y", 2}};
     const std::string hand = "214 309 105 207 411 303 112\n";
     for (const auto& c : cases) {
         const Session r = run(hand + c.answer + "\n" + hand + "n\n");

@@ -34,7 +34,11 @@ TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
         {"two signs", "+-102", WordKind::Other, 0},
         {"sign inside", "10-2", WordKind::Other, 0},
         {"decimal point", "10.2", WordKind::Other, 0},
-        {"NUL byte", std::string("10\0" "2", 4), WordKind::Other, 0},
+        {"NUL byte",
+         std::string("10\0"
+                     "2",
+                     4),
+         WordKind::Other, 0},
         {"byte above 127", "10\xff", WordKind::Other, 0},
     };
     for (const auto& c : cases) {

@@ -17,11 +17,21 @@ TEST(CardTest, InvalidCodesAreRejected) {
         const char* name;
         CardCode code;
     } cases[] = {
-        {"ace typed as rank 1", 101}, {"rank 0", 100},           {"rank 15", 115},
-        {"rank 99", 199},             {"spades rank 1", 401},    {"spades rank 15", 415},
-        {"suit 5", 500},              {"suit 5 ace", 514},       {"zero", 0},
-        {"below every suit", 99},     {"minus one", -1},         {"negative two", -102},
-        {"suit 0 rank 14", 14},       {"large", 2'147'483'647},  {"most negative", -2'147'483'647 - 1},
+        {"ace typed as rank 1", 101},
+        {"rank 0", 100},
+        {"rank 15", 115},
+        {"rank 99", 199},
+        {"spades rank 1", 401},
+        {"spades rank 15", 415},
+        {"suit 5", 500},
+        {"suit 5 ace", 514},
+        {"zero", 0},
+        {"below every suit", 99},
+        {"minus one", -1},
+        {"negative two", -102},
+        {"suit 0 rank 14", 14},
+        {"large", 2'147'483'647},
+        {"most negative", -2'147'483'647 - 1},
     };
     for (const auto& c : cases) EXPECT_FALSE(isValidCard(c.code)) << c.name;
 }
@@ -53,7 +63,7 @@ TEST(CardTest, RankNamesAndErrorOutsideTheTable) {
     const struct {
         Rank rank;
         const char* name;
-    } cases[] = {{2, "2"},  {9, "9"},  {10, "10"}, {11, "J"},     {12, "Q"},     {13, "K"},
+    } cases[] = {{2, "2"},  {9, "9"},     {10, "10"},   {11, "J"},     {12, "Q"},     {13, "K"},
                  {14, "A"}, {0, "Error"}, {1, "Error"}, {15, "Error"}, {-14, "Error"}};
     for (const auto& c : cases) EXPECT_EQ(rankName(c.rank), c.name) << c.rank;
 }

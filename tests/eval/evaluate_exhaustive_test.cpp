@@ -26,9 +26,15 @@ constexpr int kDeck = 52;
 constexpr int kCategories = 9;
 
 // Cards are numbered 0 to 51 in ascending order of their codes.
-constexpr CardCode codeOf(int card) { return (card / 13 + 1) * 100 + card % 13 + 2; }
-constexpr int rankOf(CardCode code) { return code % 100; }
-constexpr int suitOf(CardCode code) { return code / 100; }
+constexpr CardCode codeOf(int card) {
+    return (card / 13 + 1) * 100 + card % 13 + 2;
+}
+constexpr int rankOf(CardCode code) {
+    return code % 100;
+}
+constexpr int suitOf(CardCode code) {
+    return code / 100;
+}
 
 // The value of a five-card hand: the category in bits 20 and up, then the five ranks, four bits
 // each, ordered by how often they occur and then by rank, highest first, so that a better hand
@@ -38,9 +44,8 @@ std::int32_t fiveCardValue(const std::array<CardCode, 5>& cards) {
     for (CardCode card : cards) ++count[rankOf(card)];
     std::array<int, 5> ranks{};
     for (int i = 0; i < 5; ++i) ranks[i] = rankOf(cards[i]);
-    std::sort(ranks.begin(), ranks.end(), [&](int a, int b) {
-        return count[a] != count[b] ? count[a] > count[b] : a > b;
-    });
+    std::sort(ranks.begin(), ranks.end(),
+              [&](int a, int b) { return count[a] != count[b] ? count[a] > count[b] : a > b; });
     bool flush = true;
     for (CardCode card : cards) flush = flush && suitOf(card) == suitOf(cards[0]);
     const bool distinct = count[ranks[0]] == 1;
@@ -72,8 +77,12 @@ std::int32_t fiveCardValue(const std::array<CardCode, 5>& cards) {
     return value;
 }
 
-constexpr std::int32_t categoryOf(std::int32_t value) { return value >> 20; }
-constexpr int rankAt(std::int32_t value, int position) { return (value >> (16 - 4 * position)) & 15; }
+constexpr std::int32_t categoryOf(std::int32_t value) {
+    return value >> 20;
+}
+constexpr int rankAt(std::int32_t value, int position) {
+    return (value >> (16 - 4 * position)) & 15;
+}
 
 // The values of all 2,598,960 five-card hands, found by the combinatorial number of their cards:
 // the sum of binomial(card, position + 1) over the cards in ascending order.
@@ -101,9 +110,9 @@ struct FiveCardTable {
                 for (c[2] = 2; c[2] < c[3]; ++c[2])
                     for (c[1] = 1; c[1] < c[2]; ++c[1])
                         for (c[0] = 0; c[0] < c[1]; ++c[0]) {
-                            value[index(c)] = fiveCardValue({codeOf(c[0]), codeOf(c[1]),
-                                                             codeOf(c[2]), codeOf(c[3]),
-                                                             codeOf(c[4])});
+                            value[index(c)] =
+                                fiveCardValue({codeOf(c[0]), codeOf(c[1]), codeOf(c[2]),
+                                               codeOf(c[3]), codeOf(c[4])});
                         }
     }
 
@@ -139,29 +148,45 @@ Hand expectedHand(std::int32_t best, const std::array<int, 7>& cards, CardCode c
     const auto r = [&](int position) { return rankAt(best, position); };
     std::array<int, 5> suitCount{};
     for (int card : cards) ++suitCount[suitOf(codeOf(card))];
-    const int flushSuit = static_cast<int>(std::max_element(suitCount.begin(), suitCount.end()) -
-                                           suitCount.begin());
+    const int flushSuit =
+        static_cast<int>(std::max_element(suitCount.begin(), suitCount.end()) - suitCount.begin());
     switch (category) {
-        case 0: expected[2] = r(0), expected[3] = r(1), expected[4] = r(2), expected[5] = r(3),
-                expected[6] = r(4); break;
-        case 1: expected[1] = r(0), expected[2] = r(2), expected[3] = r(3), expected[4] = r(4); break;
-        case 2: expected[1] = r(0), expected[2] = r(2), expected[3] = r(4); break;
-        case 3: expected[1] = r(0), expected[2] = r(3), expected[3] = r(4); break;
-        case 4: expected[2] = r(0); break;
+        case 0:
+            expected[2] = r(0), expected[3] = r(1), expected[4] = r(2), expected[5] = r(3),
+            expected[6] = r(4);
+            break;
+        case 1:
+            expected[1] = r(0), expected[2] = r(2), expected[3] = r(3), expected[4] = r(4);
+            break;
+        case 2:
+            expected[1] = r(0), expected[2] = r(2), expected[3] = r(4);
+            break;
+        case 3:
+            expected[1] = r(0), expected[2] = r(3), expected[3] = r(4);
+            break;
+        case 4:
+            expected[2] = r(0);
+            break;
         case 5: {
             expected[2] = flushSuit * 100 + r(0);
             // Hole cards among the five best of the suit, other than the top and the lowest.
             int slot = 3;
             for (CardCode hole : {card1, card2}) {
-                const bool inside = rankOf(hole) == r(1) || rankOf(hole) == r(2) ||
-                                    rankOf(hole) == r(3);
+                const bool inside =
+                    rankOf(hole) == r(1) || rankOf(hole) == r(2) || rankOf(hole) == r(3);
                 if (suitOf(hole) == flushSuit && inside) expected[slot++] = hole;
             }
             break;
         }
-        case 6: expected[1] = r(0), expected[2] = r(3); break;
-        case 7: expected[1] = r(0), expected[2] = r(4); break;
-        case 8: expected[2] = flushSuit * 100 + r(0); break;
+        case 6:
+            expected[1] = r(0), expected[2] = r(3);
+            break;
+        case 7:
+            expected[1] = r(0), expected[2] = r(4);
+            break;
+        case 8:
+            expected[2] = flushSuit * 100 + r(0);
+            break;
     }
     std::array<int, 7> sorted{};
     for (int i = 0; i < 7; ++i) {
@@ -202,39 +227,43 @@ void checkHandsFrom(int first, const FiveCardTable& table, Tally& tally) {
     std::array<int, 7> c{};
     c[0] = first;
     for (c[1] = c[0] + 1; c[1] < kDeck; ++c[1])
-    for (c[2] = c[1] + 1; c[2] < kDeck; ++c[2])
-    for (c[3] = c[2] + 1; c[3] < kDeck; ++c[3])
-    for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
-    for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
-    for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) {
-        const auto [hole1, hole2] = kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) % 21];
-        CardCode card1 = codeOf(c[hole1]);
-        CardCode card2 = codeOf(c[hole2]);
-        if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
-        Hand hand{};
-        hand[7] = card1;
-        hand[8] = card2;
-        int slot = 9;
-        for (int i = 0; i < 7; ++i) {
-            if (i != hole1 && i != hole2) hand[slot++] = codeOf(c[i]);
-        }
-        const Hand entered = hand;
-        holdem::sortHand(hand);
-        holdem::classifyHand(hand, card1, card2);
+        for (c[2] = c[1] + 1; c[2] < kDeck; ++c[2])
+            for (c[3] = c[2] + 1; c[3] < kDeck; ++c[3])
+                for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
+                    for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
+                        for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) {
+                            const auto [hole1, hole2] =
+                                kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) %
+                                               21];
+                            CardCode card1 = codeOf(c[hole1]);
+                            CardCode card2 = codeOf(c[hole2]);
+                            if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
+                            Hand hand{};
+                            hand[7] = card1;
+                            hand[8] = card2;
+                            int slot = 9;
+                            for (int i = 0; i < 7; ++i) {
+                                if (i != hole1 && i != hole2) hand[slot++] = codeOf(c[i]);
+                            }
+                            const Hand entered = hand;
+                            holdem::sortHand(hand);
+                            holdem::classifyHand(hand, card1, card2);
 
-        const std::int32_t best = table.bestOfSeven(c);
-        const int category = hand[0];
-        if (category >= 0 && category < kCategories) ++tally.categories[category];
-        if (category == 8 && rankOf(hand[2]) == 14) ++tally.royalFlushes;
-        const Hand expected = expectedHand(best, c, card1, card2);
-        if (hand != expected) {
-            ++tally.mismatches;
-            if (tally.examples.size() < 5) {
-                tally.examples.push_back("entered " + describe(entered) + "got " +
-                                         describe(hand) + "expected " + describe(expected));
-            }
-        }
-    }
+                            const std::int32_t best = table.bestOfSeven(c);
+                            const int category = hand[0];
+                            if (category >= 0 && category < kCategories)
+                                ++tally.categories[category];
+                            if (category == 8 && rankOf(hand[2]) == 14) ++tally.royalFlushes;
+                            const Hand expected = expectedHand(best, c, card1, card2);
+                            if (hand != expected) {
+                                ++tally.mismatches;
+                                if (tally.examples.size() < 5) {
+                                    tally.examples.push_back("entered " + describe(entered) +
+                                                             "got " + describe(hand) + "expected " +
+                                                             describe(expected));
+                                }
+                            }
+                        }
 }
 
 TEST(EvaluateExhaustiveTest, EveryHandMatchesTheBestFiveCardHand) {
@@ -262,9 +291,9 @@ TEST(EvaluateExhaustiveTest, EveryHandMatchesTheBestFiveCardHand) {
     for (const std::string& example : total.examples) ADD_FAILURE() << example;
 
     // The published counts of seven-card hands.
-    constexpr std::array<std::int64_t, kCategories> published = {
-        23'294'460, 58'627'800, 31'433'400, 6'461'620, 6'180'020,
-        4'047'644,  3'473'184,  224'848,    41'584};
+    constexpr std::array<std::int64_t, kCategories> published = {23'294'460, 58'627'800, 31'433'400,
+                                                                 6'461'620,  6'180'020,  4'047'644,
+                                                                 3'473'184,  224'848,    41'584};
     for (int i = 0; i < kCategories; ++i) EXPECT_EQ(total.categories[i], published[i]) << i;
     EXPECT_EQ(total.royalFlushes, 4'324);
 }

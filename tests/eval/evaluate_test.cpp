@@ -29,9 +29,11 @@ TEST(EvaluateHandTest, ListsTheCardsByCodeBeforeClassifying) {
         std::array<CardCode, 7> cards;
         const char* listing;
     } cases[] = {
-        {"suits in order, aces last", {414, 102, 305, 210, 111, 407, 303},
+        {"suits in order, aces last",
+         {414, 102, 305, 210, 111, 407, 303},
          "2 Hearts  J Hearts  10 Clubs  3 Diamonds  5 Diamonds  7 Spades  A Spades  \n\n"},
-        {"seven of one suit by rank", {214, 213, 205, 202, 209, 203, 210},
+        {"seven of one suit by rank",
+         {214, 213, 205, 202, 209, 203, 210},
          "2 Clubs  3 Clubs  5 Clubs  9 Clubs  10 Clubs  K Clubs  A Clubs  \n\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(evaluate(c.cards).listing, c.listing) << c.name;
@@ -47,7 +49,9 @@ TEST(EvaluateHandTest, CardSlotsEndAsRanksUnlessFlush) {
         {"pair", {214, 309, 114, 207, 411, 303, 112}, {3, 7, 9, 11, 12, 14, 14}},
         {"straight", {210, 109, 311, 412, 113, 103, 402}, {2, 3, 9, 10, 11, 12, 13}},
         {"flush", {111, 102, 105, 109, 113, 407, 414}, {102, 105, 109, 111, 113, 407, 414}},
-        {"straight flush", {409, 408, 407, 406, 405, 103, 202}, {103, 202, 405, 406, 407, 408, 409}},
+        {"straight flush",
+         {409, 408, 407, 406, 405, 103, 202},
+         {103, 202, 405, 406, 407, 408, 409}},
     };
     for (const auto& c : cases) {
         const Hand hand = evaluate(c.cards).hand;

@@ -34,7 +34,7 @@ constexpr FlushCase kCases[] = {
     {"flush on the table alone", {214, 309, 102, 105, 109, 111, 113}, true, {5, 0, 113}},
 };
 
-TEST(FlushTest, DesignExamplesWithHighestStraightFlush) {
+TEST(FlushTest, FindsTheHighestStraightFlushOrTheFlushWithItsKickers) {
     for (const FlushCase& c : kCases) {
         Hand hand{};
         std::copy(c.cards.begin(), c.cards.end(), hand.begin() + kFirstCardSlot);

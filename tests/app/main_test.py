@@ -3,12 +3,13 @@
 terminal. Usage: main_test.py PATH_TO_HOLDEM [unittest arguments]"""
 
 import os
+import pty
 import re
+import select
 import subprocess
 import sys
+import time
 import unittest
-
-import pexpect
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HOLDEM = None  # set from the command line
@@ -65,28 +66,75 @@ SECOND_HAND = [(prompt(card), code, None) for card, code in zip(
 QUESTION = "Do you want to check another poker hand? "
 
 
+class Terminal:
+    """The program on a pseudo-terminal, read and typed at as a person would."""
+
+    def __init__(self, program):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.execv(program, [program])
+        self.screen = ""  # what has appeared and not yet been matched
+
+    def expect(self, pattern, timeout=10):
+        """Waits until the pattern (a text or a compiled expression) appears; returns the match."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if isinstance(pattern, str):
+                at = self.screen.find(pattern)
+                if at >= 0:
+                    self.screen = self.screen[at + len(pattern):]
+                    return pattern
+            else:
+                match = pattern.search(self.screen)
+                if match:
+                    self.screen = self.screen[match.end():]
+                    return match
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.fd], [], [], left)[0]:
+                raise AssertionError(f"{pattern!r} did not appear; the screen shows "
+                                     f"{self.screen[-300:]!r}")
+            try:
+                self.screen += os.read(self.fd, 4096).decode()
+            except OSError:  # the program has ended and closed the terminal
+                raise AssertionError(f"{pattern!r} never appeared; the program ended")
+
+    def type(self, text):
+        """Types the text and presses Enter."""
+        os.write(self.fd, (text + "\r").encode())
+
+    def exit_status(self, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                os.close(self.fd)
+                return os.waitstatus_to_exitcode(status)
+            try:  # keep reading, so that the program never waits on a full terminal
+                if select.select([self.fd], [], [], 0.05)[0]:
+                    os.read(self.fd, 4096)
+            except OSError:
+                pass
+        os.kill(self.pid, 9)
+        raise AssertionError("the program did not end")
+
+
 class TerminalTest(unittest.TestCase):
     def test_person_at_a_terminal(self):
-        holdem = pexpect.spawn(HOLDEM, encoding="utf-8", timeout=10)
-        try:
-            for steps, sentence, answer in ((FIRST_HAND, "A high; 9 kicker", "yes"),
-                                            (SECOND_HAND, "Pair of 5s; K, Q kickers", "n")):
-                holdem.expect(EXAMPLE)
-                code, rank, suit = holdem.match.groups()
-                self.assertEqual(names_of(int(code)), (rank, suit))
-                for shown, typed, message in steps:
-                    # The prompt must be on the screen before the program waits for the code.
-                    holdem.expect_exact(shown)
-                    holdem.sendline(typed)
-                    if message:
-                        holdem.expect_exact(message)
-                holdem.expect_exact(sentence)
-                holdem.expect_exact(QUESTION)
-                holdem.sendline(answer)
-            holdem.expect(pexpect.EOF)
-        finally:
-            holdem.close()
-        self.assertEqual(holdem.exitstatus, 0)
+        terminal = Terminal(HOLDEM)
+        for steps, sentence, answer in ((FIRST_HAND, "A high; 9 kicker", "yes"),
+                                        (SECOND_HAND, "Pair of 5s; K, Q kickers", "n")):
+            code, rank, suit = terminal.expect(EXAMPLE).groups()
+            self.assertEqual(names_of(int(code)), (rank, suit))
+            for shown, typed, message in steps:
+                # The prompt must be on the screen before the program waits for the code.
+                terminal.expect(shown)
+                terminal.type(typed)
+                if message:
+                    terminal.expect(message)
+            terminal.expect(sentence)
+            terminal.expect(QUESTION)
+            terminal.type(answer)
+        self.assertEqual(terminal.exit_status(), 0)
 
 
 if __name__ == "__main__":

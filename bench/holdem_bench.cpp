@@ -14,15 +14,8 @@ namespace {
 
 using holdem::CardCode;
 
-// The code of every card, numbered 0 to 51 in ascending order of the codes.
-constexpr auto kCodes = [] {
-    std::array<CardCode, holdem::kDeckSize> codes{};
-    for (int i = 0; i < holdem::kDeckSize; ++i) {
-        codes[i] = holdem::makeCard(i / holdem::kRanks + holdem::kHearts,
-                                    i % holdem::kRanks + holdem::kTwo);
-    }
-    return codes;
-}();
+// Cards are numbered 0 to 51 in ascending order of their codes.
+constexpr const auto& kCodes = holdem::kAllCards;
 
 // Fills the hand as the dialogue does (the higher-ranked hole card first), classifies it and
 // returns its category.
@@ -75,8 +68,7 @@ BENCHMARK(BM_EvaluateAllHands)->Unit(benchmark::kMillisecond);
 // A fixed set of random deals, dealt by partial shuffles of one deck from a fixed seed.
 std::vector<std::array<CardCode, 7>> randomHands(std::size_t count) {
     std::mt19937 generator(20261222);
-    std::array<CardCode, holdem::kDeckSize> deck{};
-    for (int i = 0; i < holdem::kDeckSize; ++i) deck[i] = kCodes[i];
+    std::array<CardCode, holdem::kDeckSize> deck = kCodes;
     std::vector<std::array<CardCode, 7>> hands(count);
     for (auto& hand : hands) {
         for (int i = 0; i < 7; ++i) {

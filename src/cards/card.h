@@ -1,6 +1,7 @@
 // The card code, its suit and rank, the validity test, their names, and the hand categories.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,16 @@ constexpr Rank rankOf(CardCode code) {
 constexpr CardCode makeCard(Suit suit, Rank rank) {
     return suit * kSuitFactor + rank;
 }
+
+// The 52 valid codes in ascending order: 102 to 114, 202 to 214, 302 to 314, 402 to 414.
+inline constexpr auto kAllCards = [] {
+    std::array<CardCode, kDeckSize> cards{};
+    int i = 0;
+    for (Suit suit = kHearts; suit <= kSpades; ++suit) {
+        for (Rank rank = kTwo; rank <= kAce; ++rank) cards[i++] = makeCard(suit, rank);
+    }
+    return cards;
+}();
 
 // True exactly for the 52 codes 102-114, 202-214, 302-314 and 402-414; any integer may be passed.
 bool isValidCard(CardCode code);

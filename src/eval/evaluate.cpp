@@ -18,10 +18,8 @@ namespace {
 // Card s * 100 + r as bit 4 * r + s - 1 of a set of cards ordered by rank first.
 constexpr auto kRankOrderBitOfCode = [] {
     std::array<std::uint8_t, 512> bits{};
-    for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-        for (Rank rank = kTwo; rank <= kAce; ++rank) {
-            bits[makeCard(suit, rank)] = static_cast<std::uint8_t>(4 * rank + suit - 1);
-        }
+    for (CardCode code : kAllCards) {
+        bits[code] = static_cast<std::uint8_t>(4 * rankOf(code) + suitOf(code) - 1);
     }
     return bits;
 }();

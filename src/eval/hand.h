@@ -27,22 +27,15 @@ inline constexpr std::uint64_t kNoCard = 1;
 
 inline constexpr auto kBitOfCode = [] {
     std::array<std::uint8_t, 512> bits{};
-    for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-        for (Rank rank = kTwo; rank <= kAce; ++rank) {
-            bits[makeCard(suit, rank)] = static_cast<std::uint8_t>(16 * (suit - 1) + rank);
-        }
+    for (CardCode code : kAllCards) {
+        bits[code] = static_cast<std::uint8_t>(16 * (suitOf(code) - 1) + rankOf(code));
     }
     return bits;
 }();
 
 inline constexpr auto kCodeOfBit = [] {
     std::array<std::int16_t, 64> codes{};
-    for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-        for (Rank rank = kTwo; rank <= kAce; ++rank) {
-            const CardCode code = makeCard(suit, rank);
-            codes[kBitOfCode[code]] = static_cast<std::int16_t>(code);
-        }
-    }
+    for (CardCode code : kAllCards) codes[kBitOfCode[code]] = static_cast<std::int16_t>(code);
     return codes;
 }();
 

@@ -53,10 +53,7 @@ inline void classifyRankGroups(Hand& hand) {
     using namespace detail;
     RankMask counts = 0;
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) counts += rankBit(hand[slot]);
-    const RankMask once = ranksCounted(counts, 1);
-    const RankMask twice = ranksCounted(counts, 2);
-    const RankMask thrice = ranksCounted(counts, 3);
-    const RankMask fourTimes = ranksCounted(counts, 4);
+    const auto [once, twice, thrice, fourTimes] = ranksByCount(counts);
 
     // The main group is the highest rank of the largest count; the second group the highest
     // other rank that occurs twice or more (a second three counts as the pair of a full house).

@@ -40,21 +40,20 @@ constexpr RankMask withoutHighest(RankMask ranks) {
     return ranks & (ranks - 1);
 }
 
-// The ranks whose count (summed with rankBit, at most 4) is at least `least` (1 to 4).
-constexpr RankMask ranksCounted(RankMask counts, int least) {
+// The sets of ranks that occur at least once, twice, three times and four times.
+struct RanksByCount {
+    RankMask once;
+    RankMask twice;
+    RankMask thrice;
+    RankMask fourTimes;
+};
+
+// Splits counts summed with rankBit (at most 4 a rank) by the bits of each field's count.
+constexpr RanksByCount ranksByCount(RankMask counts) {
     const RankMask one = counts & kLowBitOfEveryField;
     const RankMask two = (counts >> 1) & kLowBitOfEveryField;
     const RankMask four = (counts >> 2) & kLowBitOfEveryField;
-    switch (least) {
-        case 1:
-            return one | two | four;
-        case 2:
-            return two | four;
-        case 3:
-            return four | (two & one);
-        default:
-            return four;
-    }
+    return {one | two | four, two | four, four | (two & one), four};
 }
 
 // The top rank of the highest five consecutive ranks in the set, the ace counting high or low

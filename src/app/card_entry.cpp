@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "app/input.h"
-
 namespace holdem {
 
 namespace {
@@ -30,12 +28,13 @@ constexpr const char* kInvalidCard = " ! Invalid Card !\n";
 
 }  // namespace
 
-std::optional<CardCode> readCard(std::istream& in, std::ostream& out, int index,
-                                 std::span<const CardCode> earlier) {
+Word readCard(std::istream& in, std::ostream& out, int index, std::span<const CardCode> earlier) {
     for (;;) {
         out << kPrompts[index];
+        // Without its prompt and messages the user cannot know what is asked: read no more.
+        if (!out) return {WordKind::WriteFailed, 0, '\0'};
         const Word word = readWord(in);
-        if (word.kind == WordKind::End) return std::nullopt;
+        if (word.kind != WordKind::Number && word.kind != WordKind::Other) return word;
         if (word.kind != WordKind::Number || !isValidCard(word.number)) {
             out << kInvalidCard;
             continue;
@@ -47,7 +46,7 @@ std::optional<CardCode> readCard(std::istream& in, std::ostream& out, int index,
                 repeated = true;
             }
         }
-        if (!repeated) return word.number;
+        if (!repeated) return word;
     }
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <span>
 
+#include "app/input.h"
 #include "cards/card.h"
 
 namespace holdem {
@@ -14,9 +14,8 @@ inline constexpr int kCardsPerHand = 7;
 
 // Asks for card number `index` (0 and 1 the hole cards, 2 to 6 the table cards) and reads words
 // until one is a valid card not among `earlier` (the cards 0 to index - 1 of this hand), answering
-// every other word with a message and the same prompt. Returns that card, or nothing at the end
-// of the input.
-std::optional<CardCode> readCard(std::istream& in, std::ostream& out, int index,
-                                 std::span<const CardCode> earlier);
+// every other word with a message and the same prompt. Returns that card as a Number word, or the
+// word that ended the entry: End, ReadFailed, or WriteFailed once `out` has failed.
+Word readCard(std::istream& in, std::ostream& out, int index, std::span<const CardCode> earlier);
 
 }  // namespace holdem

@@ -23,14 +23,23 @@ void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
         << suitName(suitOf(sampleCard)) << "\n\n";
 }
 
-// Reads the seven cards of one hand; false when the input ends first.
-bool readHand(std::istream& in, std::ostream& out, std::array<CardCode, kCardsPerHand>& cards) {
+// Reads the seven cards of one hand; returns the last card's word, or the word that ended the
+// entry early.
+Word readHand(std::istream& in, std::ostream& out, std::array<CardCode, kCardsPerHand>& cards) {
+    Word word{};
     for (int index = 0; index < kCardsPerHand; ++index) {
-        const auto card = readCard(in, out, index, std::span(cards.data(), index));
-        if (!card) return false;
-        cards[index] = *card;
+        word = readCard(in, out, index, std::span(cards.data(), index));
+        if (word.kind != WordKind::Number) return word;
+        cards[index] = word.number;
     }
-    return true;
+    return word;
+}
+
+// Closes the output after the input ended or failed while a card or the answer was awaited.
+DialogueEnd endOfInput(const Word& word, std::ostream& out) {
+    out << std::endl;
+    if (word.kind == WordKind::ReadFailed) return DialogueEnd::ReadFailed;
+    return out ? DialogueEnd::InputEnded : DialogueEnd::WriteFailed;
 }
 
 void checkHand(std::array<CardCode, kCardsPerHand> cards, std::ostream& out) {
@@ -44,19 +53,26 @@ void checkHand(std::array<CardCode, kCardsPerHand> cards, std::ostream& out) {
 
 }  // namespace
 
-int runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed) {
+DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed) {
     std::minstd_rand generator(seed);
     for (;;) {
         writeExampleCard(generator, out);
         std::array<CardCode, kCardsPerHand> cards{};
-        const bool complete = readHand(in, out, cards);
+        const Word last = readHand(in, out, cards);
+        if (last.kind == WordKind::WriteFailed) return DialogueEnd::WriteFailed;
+        if (last.kind != WordKind::Number) return endOfInput(last, out);
         out << std::endl;
-        if (!complete) return 0;
         checkHand(cards, out);
         out << "\n\nDo you want to check another poker hand? ";
+        if (!out) return DialogueEnd::WriteFailed;
         const Word answer = readWord(in);
+        if (answer.kind == WordKind::WriteFailed) return DialogueEnd::WriteFailed;
+        if (answer.kind == WordKind::End || answer.kind == WordKind::ReadFailed) {
+            return endOfInput(answer, out);
+        }
         out << std::endl;
-        if (answer.first != 'y' && answer.first != 'Y') return 0;
+        if (!out) return DialogueEnd::WriteFailed;
+        if (answer.first != 'y' && answer.first != 'Y') return DialogueEnd::Declined;
     }
 }
 

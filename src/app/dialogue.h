@@ -7,9 +7,17 @@
 
 namespace holdem {
 
-// Runs hands on `in` and `out` until the user answers the replay question with anything but a
-// word starting with y or Y, or the input ends; `seed` starts the example cards' generator.
-// Returns the exit status, 0.
-int runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed);
+// How a run of the dialogue ended.
+enum class DialogueEnd {
+    Declined,     // the user answered the replay question with anything but y or Y
+    InputEnded,   // the input ended before the user declined
+    ReadFailed,   // reading the input failed
+    WriteFailed,  // writing or flushing the output failed
+};
+
+// Runs hands on `in` and `out` until the user declines another hand, the input ends or fails
+// (then one line end closes the output), or the output fails (then nothing more is read or
+// written); `seed` starts the example cards' generator. Returns how the run ended.
+DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed);
 
 }  // namespace holdem

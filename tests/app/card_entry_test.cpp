@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ struct Entry {
 Entry enter(const std::string& input, int index, const std::vector<CardCode>& earlier) {
     std::istringstream in(input);
     std::ostringstream out;
-    const auto card = readCard(in, out, index, earlier);
-    return {card, out.str()};
+    const Word word = readCard(in, out, index, earlier);
+    if (word.kind != WordKind::Number) return {std::nullopt, out.str()};
+    return {word.number, out.str()};
 }
 
 TEST(ReadCardTest, AcceptsAValidNewCard) {

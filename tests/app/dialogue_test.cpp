@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "failing_buffer.h"
 
 namespace holdem {
 namespace {
@@ -24,7 +29,7 @@ const std::string kAllPrompts =
 const std::string kQuestion = "\n\nDo you want to check another poker hand? ";
 
 struct Session {
-    int status;
+    DialogueEnd end;
     std::string output;  // with every example line checked and replaced by "Example\n\n"
     int examples;
 };
@@ -60,16 +65,37 @@ Session run(const std::string& input, std::uint32_t seed = 7) {
 
 TEST(DialogueTest, OneHandFromExampleToTheLastLineEnd) {
     const Session r = run("214 309 105 207 411 303 112\nn\n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.end, DialogueEnd::Declined);
     EXPECT_EQ(r.output, "Example\n\n" + kAllPrompts + "\n" +
                             "5 Hearts  Q Hearts  7 Clubs  A Clubs  3 Diamonds  9 Diamonds  "
                             "J Spades  \n\nA high; 9 kicker" +
                             kQuestion + "\n");
 }
 
-TEST(DialogueTest, HigherRankedHoleCardComesFirst) {
-    const Session r = run("210 113 114 207 305 403 409 n");
-    EXPECT_NE(r.output.find("A high; K, 10 kickers\n"), std::string::npos) << r.output;
+TEST(DialogueTest, TheSentenceGetsTheHoleCardsHigherRankFirst) {
+    const struct {
+        const char* name;
+        const char* cards;
+        const char* sentence;
+    } cases[] = {
+        {"higher second, ace first on the table", "210 113 114 207 305 403 409",
+         "A high; K, 10 kickers"},
+        {"higher second, low card first on the table", "210 113 207 305 403 409 114",
+         "A high; K, 10 kickers"},
+        {"higher first stays first", "113 210 207 305 403 409 114", "A high; K, 10 kickers"},
+        {"flush kickers, higher first", "413 412 414 409 406 402 103",
+         "A high flush of Spades; K, Q kickers"},
+        {"flush kickers, higher second", "412 413 414 409 406 402 103",
+         "A high flush of Spades; K, Q kickers"},
+        {"flush kicker from the second hole card", "312 410 414 409 406 402 103",
+         "A high flush of Spades; 10 kicker"},
+    };
+    for (const auto& c : cases) {
+        const Session r = run(std::string(c.cards) + " n");
+        EXPECT_NE(r.output.find("  \n\n" + std::string(c.sentence) + kQuestion), std::string::npos)
+            << c.name << "\n"
+            << r.output;
+    }
 }
 
 TEST(DialogueTest, WordsStartingWithYStartAnotherHand) {
@@ -81,7 +107,7 @@ TEST(DialogueTest, WordsStartingWithYStartAnotherHand) {
     const std::string hand = "214 309 105 207 411 303 112\n";
     for (const auto& c : cases) {
         const Session r = run(hand + c.answer + "\n" + hand + "n\n");
-        EXPECT_EQ(r.status, 0) << c.answer;
+        EXPECT_EQ(r.end, DialogueEnd::Declined) << c.answer;
         EXPECT_EQ(r.examples, c.hands) << c.answer;
         EXPECT_TRUE(r.output.ends_with(kQuestion + "\n")) << c.answer;
     }
@@ -93,13 +119,13 @@ TEST(DialogueTest, EndOfInputAtAnyPromptEndsWithOneLineEnd) {
     std::string expected = "Example\n\n";
     for (int given = 0; given < 7; ++given) {
         const Session r = run(input);
-        EXPECT_EQ(r.status, 0) << given;
+        EXPECT_EQ(r.end, DialogueEnd::InputEnded) << given;
         EXPECT_EQ(r.output, expected + kPrompts[given] + "\n") << given;
         input += std::string(cards[given]) + "\n";
         expected += kPrompts[given];
     }
     const Session atQuestion = run(input);
-    EXPECT_EQ(atQuestion.status, 0);
+    EXPECT_EQ(atQuestion.end, DialogueEnd::InputEnded);
     EXPECT_TRUE(atQuestion.output.ends_with("A high; 9 kicker" + kQuestion + "\n"));
 }
 
@@ -124,6 +150,34 @@ TEST(DialogueTest, VeryLongLineOfEntries) {
     EXPECT_TRUE(r.output.ends_with("A high; 9 kicker" + kQuestion + "\n"));
 }
 
+// The example codes of a session of three hands started with the seed.
+std::vector<std::string> examplesOf(std::uint32_t seed) {
+    const std::string seven = "102 103 104 105 106 107 108 ";
+    std::istringstream in(seven + "y " + seven + "y " + seven + "n");
+    std::ostringstream out;
+    runDialogue(in, out, seed);
+    static const std::regex example("Example: ([0-9]+) = ");
+    std::vector<std::string> codes;
+    const std::string text = out.str();
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), example);
+         it != std::sregex_iterator(); ++it) {
+        codes.push_back((*it)[1]);
+    }
+    return codes;
+}
+
+TEST(DialogueTest, ExampleCardsFollowTheSeed) {
+    std::set<std::vector<std::string>> sequences;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const auto codes = examplesOf(seed);
+        EXPECT_EQ(codes.size(), 3u) << seed;
+        EXPECT_EQ(examplesOf(seed), codes) << seed;
+        sequences.insert(codes);
+    }
+    // Three examples from 52 codes: twenty seeds that all gave the same ones would not be random.
+    EXPECT_GE(sequences.size(), 18u);
+}
+
 TEST(DialogueTest, SameSeedSameExamples) {
     const std::string seven = "102 103 104 105 106 107 108 ";
     const std::string input = seven + "y " + seven + "y " + seven + "n";
@@ -132,6 +186,111 @@ TEST(DialogueTest, SameSeedSameExamples) {
     runDialogue(in1, out1, 12345);
     runDialogue(in2, out2, 12345);
     EXPECT_EQ(out1.str(), out2.str());
+}
+
+// Two hands, the second declined, as a fault-free session reads them.
+const std::string kTwoHands = "214 309 105 207 411 303 112\ny\n113 212 305 405 107 203 409\nn\n";
+
+std::string faultFreeOutput() {
+    std::istringstream in(kTwoHands);
+    std::ostringstream out;
+    EXPECT_EQ(runDialogue(in, out, 7), DialogueEnd::Declined);
+    return out.str();
+}
+
+// The length of the fault-free output up to and including the n-th (from 1) occurrence of text.
+std::size_t through(const std::string& text, int n = 1) {
+    static const std::string output = faultFreeOutput();
+    std::size_t at = std::string::npos;
+    for (int i = 0; i < n; ++i) at = output.find(text, at + 1);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at + text.size();
+}
+
+TEST(DialogueTest, FailedReadEndsLikeTheEndOfInput) {
+    using reference::ReadFailure;
+    const std::size_t firstHand = kTwoHands.find('y');
+    const struct {
+        const char* name;
+        std::size_t served;  // characters of kTwoHands served before the failure
+        ReadFailure failure;
+        DialogueEnd end;
+        std::size_t shown;  // characters of the fault-free output shown before the closing line end
+    } cases[] = {
+        {"throws at the first prompt", 0, ReadFailure::Throw, DialogueEnd::ReadFailed,
+         through(kPrompts[0])},
+        {"throws inside a word", 5, ReadFailure::Throw, DialogueEnd::ReadFailed,
+         through(kPrompts[1])},
+        {"throws after a word", 4, ReadFailure::Throw, DialogueEnd::ReadFailed,
+         through(kPrompts[1])},
+        {"throws at the replay question", firstHand, ReadFailure::Throw, DialogueEnd::ReadFailed,
+         through(kQuestion)},
+        {"stream goes bad inside a word", 5, ReadFailure::BadStream, DialogueEnd::ReadFailed,
+         through(kPrompts[1])},
+        {"stream goes bad at the replay question", firstHand, ReadFailure::BadStream,
+         DialogueEnd::ReadFailed, through(kQuestion)},
+        {"ends once at the second prompt", 3, ReadFailure::EndOnce, DialogueEnd::InputEnded,
+         through(kPrompts[1])},
+        {"ends once at the replay question", firstHand, ReadFailure::EndOnce,
+         DialogueEnd::InputEnded, through(kQuestion)},
+    };
+    const std::string whole = faultFreeOutput();
+    for (const auto& c : cases) {
+        // After an end that comes once, the rest of the session follows, and must not be read.
+        reference::FailingInput input(kTwoHands.substr(0, c.served), c.failure,
+                                      kTwoHands.substr(c.served));
+        std::istream in(&input);
+        input.attach(in);
+        std::ostringstream out;
+        in.tie(&out);
+        EXPECT_EQ(runDialogue(in, out, 7), c.end) << c.name;
+        EXPECT_EQ(out.str(), whole.substr(0, c.shown) + "\n") << c.name;
+    }
+}
+
+TEST(DialogueTest, FailedWriteStopsReadingAndWriting) {
+    const struct {
+        const char* name;
+        std::size_t capacity;  // characters the output takes before it fails
+        std::size_t readable;  // characters of kTwoHands that may be served, at most
+    } cases[] = {
+        {"inside the example line", 5, 0},
+        {"inside the first prompt", through(kPrompts[0]) - 3, 0},
+        {"inside the listing", through("7 Clubs"), kTwoHands.find('y')},
+        {"inside the sentence", through("A high"), kTwoHands.find('y')},
+        {"inside the replay question", through(kQuestion) - 2, kTwoHands.find('y')},
+        {"at the line end after the last answer", through(kQuestion, 2), kTwoHands.size()},
+    };
+    const std::string whole = faultFreeOutput();
+    for (const auto& c : cases) {
+        reference::FailingInput input(kTwoHands, reference::ReadFailure::None);
+        std::istream in(&input);
+        reference::FailingOutput output(c.capacity);
+        std::ostream out(&output);
+        in.tie(&out);
+        EXPECT_EQ(runDialogue(in, out, 7), DialogueEnd::WriteFailed) << c.name;
+        EXPECT_EQ(output.text(), whole.substr(0, c.capacity)) << c.name;
+        EXPECT_LE(input.served(), c.readable) << c.name;
+    }
+}
+
+TEST(DialogueTest, FailedWriteOfAMessageStopsReading) {
+    // The message for 101 fails half way: the second entry must not be read.
+    const std::string input = "101 214 309 105 207 411 303 112 n";
+    reference::FailingInput text(input, reference::ReadFailure::None);
+    std::istream in(&text);
+    std::ostringstream probe;
+    {
+        std::istringstream all(input);
+        runDialogue(all, probe, 7);
+    }
+    const std::size_t capacity = probe.str().find("Invalid") + 3;
+    reference::FailingOutput output(capacity);
+    std::ostream out(&output);
+    in.tie(&out);
+    EXPECT_EQ(runDialogue(in, out, 7), DialogueEnd::WriteFailed);
+    EXPECT_EQ(output.text(), probe.str().substr(0, capacity));
+    EXPECT_LE(text.served(), 4u);
 }
 
 }  // namespace

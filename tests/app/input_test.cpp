@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "failing_buffer.h"
+
 namespace holdem {
 namespace {
 
@@ -34,6 +36,8 @@ TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
         {"two signs", "+-102", WordKind::Other, 0},
         {"sign inside", "10-2", WordKind::Other, 0},
         {"decimal point", "10.2", WordKind::Other, 0},
+        {"slash, just below the digits", "11/", WordKind::Other, 0},
+        {"colon, just above the digits", "1:4", WordKind::Other, 0},
         {"NUL byte",
          std::string("10\0"
                      "2",
@@ -85,21 +89,88 @@ TEST(ReadWordTest, VeryLongWordIsOneWord) {
     EXPECT_EQ(readWord(in).number, 205);
 }
 
-TEST(ReadWordTest, FlushesTheTiedOutputBeforeReading) {
-    std::istringstream in("102");
-    // A stream buffer that remembers whether it was flushed.
-    struct Flushed : std::stringbuf {
-        bool flushed = false;
-        int sync() override {
-            flushed = true;
-            return 0;
-        }
-    } buffer;
+TEST(ReadWordTest, EndOfInputIsRememberedThoughMoreFollows) {
+    // At a terminal, Ctrl-D ends the input once; a later read would wait for more typing.
+    const struct {
+        const char* name;
+        const char* before;
+    } cases[] = {{"end right after a word", "214"}, {"end after a line", "214\n"}};
+    for (const auto& c : cases) {
+        reference::FailingInput buffer(c.before, reference::ReadFailure::EndOnce, "309\n");
+        std::istream in(&buffer);
+        EXPECT_EQ(readWord(in).number, 214) << c.name;
+        EXPECT_EQ(readWord(in).kind, WordKind::End) << c.name;
+        EXPECT_EQ(readWord(in).kind, WordKind::End) << c.name;
+    }
+}
+
+TEST(ReadWordTest, FailedReadsAreReportedAndRemembered) {
+    const struct {
+        const char* name;
+        reference::ReadFailure failure;
+        const char* before;
+    } cases[] = {
+        {"buffer throws at once", reference::ReadFailure::Throw, ""},
+        {"buffer throws inside a word", reference::ReadFailure::Throw, "21"},
+        {"stream goes bad inside a word", reference::ReadFailure::BadStream, "21"},
+        {"stream goes bad after white space", reference::ReadFailure::BadStream, " \n"},
+    };
+    for (const auto& c : cases) {
+        reference::FailingInput buffer(c.before, c.failure);
+        std::istream in(&buffer);
+        buffer.attach(in);
+        EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed) << c.name;
+        EXPECT_TRUE(in.bad()) << c.name;
+        EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed) << c.name;
+    }
+}
+
+// An output that counts its flushes and can be made to fail them.
+struct CountedOutput : std::stringbuf {
+    int flushes = 0;
+    bool fail = false;
+    int sync() override {
+        ++flushes;
+        return fail ? -1 : 0;
+    }
+};
+
+TEST(ReadWordTest, FlushesOnlyBeforeReadingMoreInput) {
+    // Everything typed ahead is already in the buffer: one flush, when it runs dry at the end.
+    std::istringstream in("214 309 105\n");
+    CountedOutput buffer;
+    std::ostream prompt(&buffer);
+    in.tie(&prompt);
+    EXPECT_EQ(readWord(in).number, 214);
+    EXPECT_EQ(readWord(in).number, 309);
+    EXPECT_EQ(buffer.flushes, 0);
+    EXPECT_EQ(readWord(in).number, 105);
+    EXPECT_EQ(readWord(in).kind, WordKind::End);
+    EXPECT_EQ(buffer.flushes, 1);
+}
+
+TEST(ReadWordTest, FlushesBeforeEveryReadThatMayWait) {
+    // One character per read, as from a terminal that has not delivered more yet.
+    reference::FailingInput input("214 3", reference::ReadFailure::None);
+    std::istream in(&input);
+    CountedOutput buffer;
     std::ostream prompt(&buffer);
     in.tie(&prompt);
     prompt << "Enter: ";
-    readWord(in);
-    EXPECT_TRUE(buffer.flushed);
+    EXPECT_EQ(readWord(in).number, 214);
+    EXPECT_EQ(buffer.str(), "Enter: ");
+    EXPECT_EQ(buffer.flushes, 4);  // before 2, 1, 4 and the blank
+}
+
+TEST(ReadWordTest, FailedFlushOfTheTiedOutputStopsTheRead) {
+    reference::FailingInput input("214", reference::ReadFailure::None);
+    std::istream in(&input);
+    CountedOutput buffer;
+    buffer.fail = true;
+    std::ostream prompt(&buffer);
+    in.tie(&prompt);
+    EXPECT_EQ(readWord(in).kind, WordKind::WriteFailed);
+    EXPECT_EQ(input.served(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ import os
 import pty
 import re
 import select
+import signal
 import subprocess
 import sys
 import time
@@ -43,6 +44,72 @@ class TranscriptTest(unittest.TestCase):
             self.assertEqual(EXAMPLE.sub(check_example, output), expected.read())
 
 
+HAND = b"214 309 105 207 411 303 112\nn\n"
+FIRST_PROMPT = "Enter your first card(1:h 2:c 3:d 4:s)(02:2-14:A): "
+
+
+class BrokenStreamsTest(unittest.TestCase):
+    """Standard input or output that cannot be used: one line on standard error, status 1."""
+
+    def run_holdem(self, stdin, stdout, pass_fds=()):
+        result = subprocess.run([HOLDEM], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                                timeout=30, pass_fds=pass_fds)
+        return result.returncode, result.stderr.decode(), result.stdout
+
+    def test_unreadable_input_ends_the_dialogue_and_says_why(self):
+        cases = [("closed", -1, "Bad file descriptor"),
+                 ("a directory", os.open("/", os.O_RDONLY), "Is a directory")]
+        for name, fd, cause in cases:
+            with self.subTest(name):
+                # With stdin=-1 given to close_fds, the child starts without a descriptor 0.
+                stdin = fd if fd >= 0 else None
+                preexec = None if fd >= 0 else (lambda: os.close(0))
+                result = subprocess.run([HOLDEM], stdin=stdin, capture_output=True, timeout=30,
+                                        preexec_fn=preexec)
+                if fd >= 0:
+                    os.close(fd)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(),
+                                 f"holdem: cannot read standard input: {cause}\n")
+                # What the user saw: the example, the first prompt, and the closing line end.
+                shown = EXAMPLE.sub("Example", result.stdout.decode())
+                self.assertEqual(shown, f"Example\n\n{FIRST_PROMPT}\n")
+
+    def test_unwritable_output_is_a_failure(self):
+        for name, target, cause in [("full", "/dev/full", "No space left on device"),
+                                    ("closed", None, "Bad file descriptor")]:
+            with self.subTest(name):
+                read_end, write_end = os.pipe()
+                os.write(write_end, HAND)
+                os.close(write_end)
+                if target:
+                    with open(target, "wb") as output:
+                        result = subprocess.run([HOLDEM], stdin=read_end, stdout=output,
+                                                stderr=subprocess.PIPE, timeout=30)
+                else:
+                    result = subprocess.run([HOLDEM], stdin=read_end, stderr=subprocess.PIPE,
+                                            timeout=30, preexec_fn=lambda: os.close(1))
+                os.close(read_end)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(),
+                                 f"holdem: cannot write standard output: {cause}\n")
+
+    def test_closed_pipe_ends_the_program_quietly(self):
+        hands = HAND.replace(b"n\n", b"y\n") * 20000 + HAND
+        holdem = subprocess.Popen([HOLDEM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE)
+        holdem.stdout.read(10)
+        holdem.stdout.close()
+        try:
+            holdem.stdin.write(hands)
+            holdem.stdin.close()
+        except BrokenPipeError:
+            holdem.stdin = None  # closed by the program's end; nothing more to flush
+        self.assertEqual(holdem.wait(timeout=30), -signal.SIGPIPE)
+        self.assertEqual(holdem.stderr.read(), b"")
+        holdem.stderr.close()
+
+
 def prompt(card):
     return f"Enter {card} card(1:h 2:c 3:d 4:s)(02:2-14:A): "
 
@@ -69,9 +136,11 @@ QUESTION = "Do you want to check another poker hand? "
 class Terminal:
     """The program on a pseudo-terminal, read and typed at as a person would."""
 
-    def __init__(self, program):
+    def __init__(self, program, ignore_hangup=False):
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
+            if ignore_hangup:  # as under nohup
+                signal.signal(signal.SIGHUP, signal.SIG_IGN)
             os.execv(program, [program])
         self.screen = ""  # what has appeared and not yet been matched
 
@@ -135,6 +204,23 @@ class TerminalTest(unittest.TestCase):
             terminal.expect(QUESTION)
             terminal.type(answer)
         self.assertEqual(terminal.exit_status(), 0)
+
+    def test_terminal_that_goes_away_while_a_card_is_awaited(self):
+        terminal = Terminal(HOLDEM, ignore_hangup=True)
+        terminal.expect(FIRST_PROMPT)
+        os.close(terminal.fd)
+        deadline = time.monotonic() + 10
+        while True:
+            pid, status = os.waitpid(terminal.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.monotonic() > deadline:
+                os.kill(terminal.pid, signal.SIGKILL)
+                self.fail("the program went on waiting for a terminal that is gone")
+            time.sleep(0.05)
+        # Ended by itself: no signal, no abort and so no core; the terminal's loss is a failure.
+        self.assertTrue(os.WIFEXITED(status), status)
+        self.assertEqual(os.WEXITSTATUS(status), 1)
 
 
 if __name__ == "__main__":

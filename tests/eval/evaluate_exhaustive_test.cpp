@@ -1,5 +1,5 @@
 // Every one of the 133,784,560 seven-card hands, classified and checked against the best of its
-// 21 five-card hands, each judged by a plain five-card rule written here.
+// 21 five-card hands, each judged by the tests' own plain five-card rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,128 +16,22 @@
 #include "cards/card.h"
 #include "eval/evaluate.h"
 #include "eval/hand.h"
+#include "five_card_reference.h"
 
 namespace {
 
 using holdem::CardCode;
 using holdem::Hand;
 
-constexpr int kDeck = 52;
+using reference::categoryOf;
+using reference::codeOf;
+using reference::FiveCardTable;
+using reference::kDeck;
+using reference::rankAt;
+using reference::rankOf;
+using reference::suitOf;
+
 constexpr int kCategories = 9;
-
-// Cards are numbered 0 to 51 in ascending order of their codes.
-constexpr CardCode codeOf(int card) {
-    return (card / 13 + 1) * 100 + card % 13 + 2;
-}
-constexpr int rankOf(CardCode code) {
-    return code % 100;
-}
-constexpr int suitOf(CardCode code) {
-    return code / 100;
-}
-
-// The value of a five-card hand: the category in bits 20 and up, then the five ranks, four bits
-// each, ordered by how often they occur and then by rank, highest first, so that a better hand
-// has a greater value. A straight counts by its top card, 5 for ace to five.
-std::int32_t fiveCardValue(const std::array<CardCode, 5>& cards) {
-    std::array<int, 15> count{};
-    for (CardCode card : cards) ++count[rankOf(card)];
-    std::array<int, 5> ranks{};
-    for (int i = 0; i < 5; ++i) ranks[i] = rankOf(cards[i]);
-    std::sort(ranks.begin(), ranks.end(),
-              [&](int a, int b) { return count[a] != count[b] ? count[a] > count[b] : a > b; });
-    bool flush = true;
-    for (CardCode card : cards) flush = flush && suitOf(card) == suitOf(cards[0]);
-    const bool distinct = count[ranks[0]] == 1;
-    bool straight = distinct && ranks[0] - ranks[4] == 4;
-    if (distinct && ranks == std::array<int, 5>{14, 5, 4, 3, 2}) {
-        straight = true;
-        ranks = {5, 4, 3, 2, 1};
-    }
-    int category = 0;
-    if (straight && flush) {
-        category = 8;
-    } else if (count[ranks[0]] == 4) {
-        category = 7;
-    } else if (count[ranks[0]] == 3 && count[ranks[3]] == 2) {
-        category = 6;
-    } else if (flush) {
-        category = 5;
-    } else if (straight) {
-        category = 4;
-    } else if (count[ranks[0]] == 3) {
-        category = 3;
-    } else if (count[ranks[0]] == 2 && count[ranks[2]] == 2) {
-        category = 2;
-    } else if (count[ranks[0]] == 2) {
-        category = 1;
-    }
-    std::int32_t value = category;
-    for (int rank : ranks) value = value * 16 + rank;
-    return value;
-}
-
-constexpr std::int32_t categoryOf(std::int32_t value) {
-    return value >> 20;
-}
-constexpr int rankAt(std::int32_t value, int position) {
-    return (value >> (16 - 4 * position)) & 15;
-}
-
-// The values of all 2,598,960 five-card hands, found by the combinatorial number of their cards:
-// the sum of binomial(card, position + 1) over the cards in ascending order.
-struct FiveCardTable {
-    std::array<std::array<std::int32_t, 5>, kDeck> term{};
-    std::vector<std::int32_t> value;
-
-    FiveCardTable() {
-        std::array<std::array<std::int64_t, 6>, kDeck + 1> binomial{};
-        for (int n = 0; n <= kDeck; ++n) {
-            binomial[n][0] = 1;
-            for (int k = 1; k <= 5 && k <= n; ++k) {
-                binomial[n][k] = binomial[n - 1][k - 1] + (k <= n - 1 ? binomial[n - 1][k] : 0);
-            }
-        }
-        for (int card = 0; card < kDeck; ++card) {
-            for (int position = 0; position < 5; ++position) {
-                term[card][position] = static_cast<std::int32_t>(binomial[card][position + 1]);
-            }
-        }
-        value.resize(static_cast<std::size_t>(binomial[kDeck][5]));
-        std::array<int, 5> c{};
-        for (c[4] = 4; c[4] < kDeck; ++c[4])
-            for (c[3] = 3; c[3] < c[4]; ++c[3])
-                for (c[2] = 2; c[2] < c[3]; ++c[2])
-                    for (c[1] = 1; c[1] < c[2]; ++c[1])
-                        for (c[0] = 0; c[0] < c[1]; ++c[0]) {
-                            value[index(c)] =
-                                fiveCardValue({codeOf(c[0]), codeOf(c[1]), codeOf(c[2]),
-                                               codeOf(c[3]), codeOf(c[4])});
-                        }
-    }
-
-    std::size_t index(const std::array<int, 5>& ascending) const {
-        std::int32_t sum = 0;
-        for (int position = 0; position < 5; ++position) sum += term[ascending[position]][position];
-        return static_cast<std::size_t>(sum);
-    }
-
-    // The value of the best five of seven cards given in ascending order.
-    std::int32_t bestOfSeven(const std::array<int, 7>& cards) const {
-        std::int32_t best = 0;
-        for (int left1 = 0; left1 < 7; ++left1) {
-            for (int left2 = left1 + 1; left2 < 7; ++left2) {
-                std::array<int, 5> five{};
-                int n = 0;
-                for (int i = 0; i < 7; ++i) {
-                    if (i != left1 && i != left2) five[n++] = cards[i];
-                }
-                best = std::max(best, value[index(five)]);
-            }
-        }
-        return best;
-    }
-};
 
 // What the evaluator must leave in the hand, derived from the best five-card value.
 Hand expectedHand(std::int32_t best, const std::array<int, 7>& cards, CardCode card1,

@@ -1,0 +1,37 @@
+// The program on the console: the dialogue over standard input and output, and its exit status.
+#include "app/console.h"
+
+#include <cstring>
+#include <istream>
+
+#include "app/file_buffer.h"
+
+namespace holdem {
+
+int exitStatus(DialogueEnd end, int readError, int writeError, std::ostream& errors) {
+    switch (end) {
+        case DialogueEnd::Declined:
+        case DialogueEnd::InputEnded:
+            return 0;
+        case DialogueEnd::ReadFailed:
+            errors << "holdem: cannot read standard input: " << std::strerror(readError) << '\n';
+            return 1;
+        case DialogueEnd::WriteFailed:
+            errors << "holdem: cannot write standard output: " << std::strerror(writeError) << '\n';
+            return 1;
+    }
+    return 1;
+}
+
+int runConsole(int input, int output, std::ostream& errors, std::uint32_t seed) {
+    FileBuffer inputBuffer(input);
+    FileBuffer outputBuffer(output);
+    std::istream in(&inputBuffer);
+    std::ostream out(&outputBuffer);
+    // A prompt must be on the screen before the program waits for the answer.
+    in.tie(&out);
+    const DialogueEnd end = runDialogue(in, out, seed);
+    return exitStatus(end, inputBuffer.error(), outputBuffer.error(), errors);
+}
+
+}  // namespace holdem

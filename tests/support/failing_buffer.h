@@ -1,0 +1,91 @@
+// Stream buffers for the tests that fail at a chosen point, as files, pipes and terminals can.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <utility>
+
+namespace reference {
+
+// How a read fails once the input given has been served.
+enum class ReadFailure {
+    None,       // the input simply ends
+    Throw,      // the buffer throws, as a file buffer does on a read error
+    BadStream,  // the buffer marks its stream bad and gives the end, as a stream's own reads do
+    EndOnce,    // the end comes once, then more input follows, as at a terminal after Ctrl-D
+};
+
+// Serves `text` one character per read; then fails as `failure` says. With EndOnce, `more`
+// follows the one end.
+class FailingInput : public std::streambuf {
+  public:
+    FailingInput(std::string text, ReadFailure failure, std::string more = "")
+        : text_(std::move(text)), more_(std::move(more)), failure_(failure) {}
+
+    // The stream marked bad under ReadFailure::BadStream.
+    void attach(std::istream& stream) { stream_ = &stream; }
+
+    // How many characters of the input given have been served.
+    std::size_t served() const { return next_; }
+
+  protected:
+    int_type underflow() override {
+        if (next_ < text_.size()) {
+            setg(&text_[next_], &text_[next_], &text_[next_] + 1);
+            ++next_;
+            return traits_type::to_int_type(*gptr());
+        }
+        switch (failure_) {
+            case ReadFailure::None:
+                break;
+            case ReadFailure::Throw:
+                throw std::runtime_error("read failed");
+            case ReadFailure::BadStream:
+                if (stream_ != nullptr) stream_->setstate(std::ios::badbit);
+                break;
+            case ReadFailure::EndOnce:
+                text_ = more_;
+                next_ = 0;
+                failure_ = ReadFailure::None;
+                break;
+        }
+        return traits_type::eof();
+    }
+
+  private:
+    std::string text_;
+    std::string more_;
+    std::size_t next_ = 0;
+    ReadFailure failure_;
+    std::istream* stream_ = nullptr;
+};
+
+// Takes `capacity` characters into text(), then every write and flush fails.
+class FailingOutput : public std::streambuf {
+  public:
+    explicit FailingOutput(std::size_t capacity) : capacity_(capacity) {}
+
+    const std::string& text() const { return text_; }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (text_.size() >= capacity_) {
+            failed_ = true;
+            return traits_type::eof();
+        }
+        text_ += traits_type::to_char_type(c);
+        return c;
+    }
+    int sync() override { return failed_ ? -1 : 0; }
+
+  private:
+    std::string text_;
+    std::size_t capacity_;
+    bool failed_ = false;
+};
+
+}  // namespace reference

@@ -1,5 +1,11 @@
-// Fuzz target: the whole dialogue over arbitrary input, checked against a model of what it must
-// write. Any difference, crash or undefined behaviour is a finding.
+// Fuzz target: the whole dialogue over arbitrary input, with a read or write failure at a point
+// the input chooses, checked against a model of what it must write that shares no code with the
+// program. Any difference, crash or undefined behaviour is a finding.
+//
+// The first five bytes choose the failures: byte 0 how the input fails (0 it simply ends, 1 the
+// buffer throws, 2 the stream goes bad, 3 it ends once and more follows), bytes 1 and 2 (low
+// first) after how many input characters, bytes 3 and 4 (low first) how many output characters
+// are taken before writing fails, 0 for no write failure. The rest is the input.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -12,11 +18,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/description.h"
 #include "app/dialogue.h"
-#include "eval/evaluate.h"
+#include "failing_buffer.h"
+#include "sentence_model.h"
 
 namespace {
+
+using holdem::DialogueEnd;
+using reference::ReadFailure;
 
 constexpr std::uint32_t kSeed = 1;
 
@@ -36,6 +45,7 @@ const char* const kSameAs[6] = {
 };
 const char* const kRanks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 const char* const kSuits[4] = {"Hearts", "Clubs", "Diamonds", "Spades"};
+constexpr std::string_view kSpace = " \t\n\v\f\r";
 
 [[noreturn]] void fail(const std::string& what, std::string_view output) {
     std::fprintf(stderr, "dialogue differs from its model: %s\nat: %.200s\n", what.c_str(),
@@ -43,15 +53,16 @@ const char* const kSuits[4] = {"Hearts", "Clubs", "Diamonds", "Spades"};
     std::abort();
 }
 
-// The input as the dialogue must see it: words between white space.
-std::vector<std::string_view> wordsOf(std::string_view input) {
+// The words that the dialogue can read from the input it is served: those between white space,
+// less a last word that a failed read cut short.
+std::vector<std::string_view> wordsOf(std::string_view input, bool lastIsCut) {
     std::vector<std::string_view> words;
-    const std::string_view space = " \t\n\v\f\r";
-    std::size_t start = input.find_first_not_of(space);
+    std::size_t start = input.find_first_not_of(kSpace);
     while (start != std::string_view::npos) {
-        const std::size_t end = input.find_first_of(space, start);
+        const std::size_t end = input.find_first_of(kSpace, start);
+        if (end == std::string_view::npos && lastIsCut) break;
         words.push_back(input.substr(start, end - start));
-        start = end == std::string_view::npos ? end : input.find_first_not_of(space, end);
+        start = end == std::string_view::npos ? end : input.find_first_not_of(kSpace, end);
     }
     return words;
 }
@@ -105,21 +116,24 @@ class Expectation {
     std::string_view rest_;
 };
 
-void checkDialogue(std::string_view input, std::string_view output) {
-    const std::vector<std::string_view> words = wordsOf(input);
+// Checks a whole output against the words the dialogue could read, and returns how the dialogue
+// must have ended: `atEnd` is how it ends when it runs out of words.
+DialogueEnd checkDialogue(const std::vector<std::string_view>& words, DialogueEnd atEnd,
+                          std::string_view output) {
     std::size_t next = 0;
     Expectation expect(output);
+    const auto outOfWords = [&] {
+        expect.text("\n");
+        expect.end();
+        return atEnd;
+    };
     for (;;) {
         expect.exampleLine();
         std::array<std::int32_t, 7> cards{};
         for (int index = 0; index < 7; ++index) {
             for (;;) {
                 expect.text(kPrompts[index]);
-                if (next == words.size()) {
-                    expect.text("\n");
-                    expect.end();
-                    return;
-                }
+                if (next == words.size()) return outOfWords();
                 const auto number = numberOf(words[next++]);
                 if (!number || !isCard(*number)) {
                     expect.text(" ! Invalid Card !\n");
@@ -141,39 +155,80 @@ void checkDialogue(std::string_view input, std::string_view output) {
         std::string listing;
         for (std::int32_t code : sorted) listing += nameOf(code) + "  ";
         expect.text(listing + "\n\n");
-
-        // The sentence, from the evaluation of the accepted cards, higher-ranked hole card first.
-        if (cards[1] % 100 > cards[0] % 100) std::swap(cards[0], cards[1]);
-        holdem::Hand hand{};
-        std::copy(cards.begin(), cards.end(), hand.begin() + holdem::kFirstCardSlot);
-        std::ostringstream ignored, sentence;
-        holdem::evaluateHand(hand, cards[0], cards[1], ignored);
-        holdem::describeHand(hand, cards[0], cards[1], sentence);
-        if (sentence.str().empty()) fail("no sentence for a hand", output);
-        expect.text(sentence.str());
+        expect.text(reference::modelSentence(cards));
 
         expect.text("\n\nDo you want to check another poker hand? ");
-        if (next == words.size()) {
-            expect.text("\n");
-            expect.end();
-            return;
-        }
+        if (next == words.size()) return outOfWords();
         const char answer = words[next++][0];
         expect.text("\n");
         if (answer != 'y' && answer != 'Y') {
             expect.end();
-            return;
+            return DialogueEnd::Declined;
         }
     }
+}
+
+struct Run {
+    DialogueEnd end;
+    std::string output;
+    std::size_t served;
+};
+
+Run run(const std::string& input, std::size_t served, ReadFailure failure,
+        std::optional<std::size_t> capacity) {
+    const bool failsEarly = failure != ReadFailure::None && served < input.size();
+    reference::FailingInput buffer(failsEarly ? input.substr(0, served) : input,
+                                   failsEarly ? failure : ReadFailure::None,
+                                   failsEarly ? input.substr(served) : "");
+    std::istream in(&buffer);
+    buffer.attach(in);
+    if (!capacity) {
+        std::ostringstream out;
+        in.tie(&out);
+        const DialogueEnd end = holdem::runDialogue(in, out, kSeed);
+        return {end, out.str(), buffer.served()};
+    }
+    reference::FailingOutput output(*capacity);
+    std::ostream out(&output);
+    in.tie(&out);
+    const DialogueEnd end = holdem::runDialogue(in, out, kSeed);
+    return {end, output.text(), buffer.served()};
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(input);
-    std::ostringstream out;
-    if (holdem::runDialogue(in, out, kSeed) != 0) fail("exit status", "");
-    checkDialogue(input, out.str());
+    if (size < 5) return 0;
+    const auto failure = static_cast<ReadFailure>(data[0] % 4);
+    std::size_t served = data[1] | data[2] << 8;
+    const std::size_t capacity = data[3] | data[4] << 8;
+    const std::string input(reinterpret_cast<const char*>(data) + 5, size - 5);
+    if (failure == ReadFailure::None || served > input.size()) served = input.size();
+
+    // Without a write failure, the whole output must be what the model says.
+    const Run whole = run(input, served, failure, std::nullopt);
+    const std::string_view given = std::string_view(input).substr(0, served);
+    const bool cut = (failure == ReadFailure::Throw || failure == ReadFailure::BadStream) &&
+                     served < input.size() && !given.empty() &&
+                     kSpace.find(given.back()) == std::string_view::npos;
+    const DialogueEnd atEnd =
+        failure == ReadFailure::Throw || failure == ReadFailure::BadStream
+            ? (served < input.size() ? DialogueEnd::ReadFailed : DialogueEnd::InputEnded)
+            : DialogueEnd::InputEnded;
+    const DialogueEnd expected = checkDialogue(wordsOf(given, cut), atEnd, whole.output);
+    if (whole.end != expected) fail("the way the dialogue ended", whole.output);
+    if (whole.served > served) fail("input read past its end", whole.output);
+
+    // With one, the output is the same cut short, and nothing is read once it has failed.
+    if (capacity == 0 || capacity >= whole.output.size()) return 0;
+    const Run cutShort = run(input, served, failure, capacity - 1);
+    if (cutShort.output != whole.output.substr(0, capacity - 1)) {
+        fail("output cut short differs", cutShort.output);
+    }
+    const bool readFailedFirst =
+        whole.end == DialogueEnd::ReadFailed && capacity == whole.output.size();
+    const DialogueEnd end = readFailedFirst ? DialogueEnd::ReadFailed : DialogueEnd::WriteFailed;
+    if (cutShort.end != end) fail("the way a run with a failed write ended", cutShort.output);
+    if (cutShort.served > whole.served) fail("input read after the output failed", "");
     return 0;
 }

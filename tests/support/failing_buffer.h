@@ -28,14 +28,15 @@ class FailingInput : public std::streambuf {
     // The stream marked bad under ReadFailure::BadStream.
     void attach(std::istream& stream) { stream_ = &stream; }
 
-    // How many characters of the input given have been served.
-    std::size_t served() const { return next_; }
+    // How many characters have been served, those after an EndOnce included.
+    std::size_t served() const { return served_; }
 
   protected:
     int_type underflow() override {
         if (next_ < text_.size()) {
             setg(&text_[next_], &text_[next_], &text_[next_] + 1);
             ++next_;
+            ++served_;
             return traits_type::to_int_type(*gptr());
         }
         switch (failure_) {
@@ -59,6 +60,7 @@ class FailingInput : public std::streambuf {
     std::string text_;
     std::string more_;
     std::size_t next_ = 0;
+    std::size_t served_ = 0;
     ReadFailure failure_;
     std::istream* stream_ = nullptr;
 };

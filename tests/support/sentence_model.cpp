@@ -39,6 +39,12 @@ std::uint64_t SentenceFacts::packed() const {
     return value;
 }
 
+SentenceFacts SentenceFacts::unpacked(std::uint64_t packed) {
+    std::array<int, 6> parts{};
+    for (int i = 5; i >= 0; --i, packed >>= 8) parts[i] = static_cast<int>(packed & 255);
+    return {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+}
+
 SentenceFacts sentenceFacts(std::int32_t best, int flushSuit, Code hole1, Code hole2) {
     // The hole card of the higher rank is named first.
     if (rankOf(hole2) > rankOf(hole1)) std::swap(hole1, hole2);

@@ -20,8 +20,9 @@ struct SentenceFacts {
     int kicker1;
     int kicker2;
 
-    // All six in one number, for comparing and counting facts quickly.
+    // All six in one number below 2^48, for comparing and counting facts quickly, and back.
     std::uint64_t packed() const;
+    static SentenceFacts unpacked(std::uint64_t packed);
 };
 
 // The facts for a deal whose best five cards have the value `best` (fiveCardValue), whose suit of

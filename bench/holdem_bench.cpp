@@ -1,7 +1,10 @@
-// Speed of the classification (sort included, listing excluded) over all hands and random hands.
+// What a caller pays to sort and classify a hand (listing excluded): over every seven-card hand
+// and over millions of random ones, each filled afresh from codes hidden from the optimiser, with
+// all fourteen slots kept.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -14,82 +17,71 @@ namespace {
 
 using holdem::CardCode;
 
-// Cards are numbered 0 to 51 in ascending order of their codes.
-constexpr const auto& kCodes = holdem::kAllCards;
-
-// Fills the hand as the dialogue does (the higher-ranked hole card first), classifies it and
-// returns its category.
-std::int32_t classify(const std::array<CardCode, 7>& cards) {
-    CardCode card1 = cards[0];
-    CardCode card2 = cards[1];
-    if (holdem::rankOf(card2) > holdem::rankOf(card1)) std::swap(card1, card2);
-    holdem::Hand hand{0,     0,     0,        0,        0,        0,        0,
-                      card1, card2, cards[2], cards[3], cards[4], cards[5], cards[6]};
+// Fills the hand as the dialogue does (the higher-ranked hole card first), sorts and classifies it,
+// and lets every slot escape. Not inlined, so that valgrind's callgrind can count the instructions
+// of one call: --toggle-collect='*evaluateOne*'.
+[[gnu::noinline]] void evaluateOne(CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
+                                   CardCode c6, CardCode c7) {
+    // The optimiser may assume nothing about the codes, nor move work between calls.
+    benchmark::DoNotOptimize(c1);
+    benchmark::DoNotOptimize(c2);
+    benchmark::DoNotOptimize(c3);
+    benchmark::DoNotOptimize(c4);
+    benchmark::DoNotOptimize(c5);
+    benchmark::DoNotOptimize(c6);
+    benchmark::DoNotOptimize(c7);
+    if (holdem::rankOf(c2) > holdem::rankOf(c1)) std::swap(c1, c2);
+    holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, c1, c2, c3, c4, c5, c6, c7};
     holdem::sortHand(hand);
-    holdem::classifyHand(hand, card1, card2);
-    return hand[holdem::kCategorySlot];
+    holdem::classifyHand(hand, c1, c2);
+    benchmark::DoNotOptimize(hand);
+    benchmark::ClobberMemory();
 }
 
 void BM_EvaluateAllHands(benchmark::State& state) {
     constexpr int n = holdem::kDeckSize;
+    const auto& codes = holdem::kAllCards;
     std::int64_t hands = 0;
     for (auto _ : state) {
-        std::array<CardCode, 7> c{};
-        std::int64_t categories = 0;
-        for (int a = 0; a < n; ++a) {
-            c[0] = kCodes[a];
-            for (int b = a + 1; b < n; ++b) {
-                c[1] = kCodes[b];
-                for (int d = b + 1; d < n; ++d) {
-                    c[2] = kCodes[d];
-                    for (int e = d + 1; e < n; ++e) {
-                        c[3] = kCodes[e];
-                        for (int f = e + 1; f < n; ++f) {
-                            c[4] = kCodes[f];
-                            for (int g = f + 1; g < n; ++g) {
-                                c[5] = kCodes[g];
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int d = b + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e)
+                        for (int f = e + 1; f < n; ++f)
+                            for (int g = f + 1; g < n; ++g)
                                 for (int h = g + 1; h < n; ++h) {
-                                    c[6] = kCodes[h];
-                                    categories += classify(c);
+                                    evaluateOne(codes[a], codes[b], codes[d], codes[e], codes[f],
+                                                codes[g], codes[h]);
                                     ++hands;
                                 }
-                            }
-                        }
-                    }
-                }
-            }
-        }
-        benchmark::DoNotOptimize(categories);
     }
     state.SetItemsProcessed(hands);
 }
 BENCHMARK(BM_EvaluateAllHands)->Unit(benchmark::kMillisecond);
 
-// A fixed set of random deals, dealt by partial shuffles of one deck from a fixed seed.
-std::vector<std::array<CardCode, 7>> randomHands(std::size_t count) {
+// Random deals from a fixed seed, far more than a branch predictor can learn.
+std::vector<std::array<std::int16_t, 7>> randomHands(std::size_t count) {
     std::mt19937 generator(20261222);
-    std::array<CardCode, holdem::kDeckSize> deck = kCodes;
-    std::vector<std::array<CardCode, 7>> hands(count);
+    std::array<CardCode, holdem::kDeckSize> deck = holdem::kAllCards;
+    std::vector<std::array<std::int16_t, 7>> hands(count);
     for (auto& hand : hands) {
         for (int i = 0; i < 7; ++i) {
             std::uniform_int_distribution<int> pick(i, holdem::kDeckSize - 1);
             std::swap(deck[i], deck[pick(generator)]);
-            hand[i] = deck[i];
+            hand[i] = static_cast<std::int16_t>(deck[i]);
         }
     }
     return hands;
 }
 
 void BM_EvaluateRandomHands(benchmark::State& state) {
-    const auto hands = randomHands(1 << 20);
+    static const auto hands = randomHands(std::size_t{1} << 22);
     for (auto _ : state) {
-        std::int64_t categories = 0;
-        for (const auto& cards : hands) categories += classify(cards);
-        benchmark::DoNotOptimize(categories);
+        for (const auto& c : hands) evaluateOne(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
 }
-BENCHMARK(BM_EvaluateRandomHands);
+BENCHMARK(BM_EvaluateRandomHands)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,18 +29,23 @@ using reference::kDeck;
 using reference::rankOf;
 using reference::suitOf;
 
-// What describeHand reads, in one number: slot 0, slots 1 to 6 (a code as suit * 16 + rank) and
-// the ranks of the two hole cards, which are all it takes of them.
-std::uint64_t describedKey(const Hand& hand, CardCode card1, CardCode card2) {
+constexpr int kRanks = 13;
+
+// Slots 0 to 6 in one number, a code as suit * 16 + rank; never 0, as slot 1 or 2 is never 0.
+std::uint64_t slotsKey(const Hand& hand) {
     std::uint64_t key = static_cast<std::uint64_t>(hand[0]);
     for (int slot = 1; slot <= 6; ++slot) {
         key = key << 7 | static_cast<std::uint64_t>(suitOf(hand[slot]) * 16 + rankOf(hand[slot]));
     }
-    return (key << 4 | static_cast<std::uint64_t>(rankOf(card1))) << 4 |
-           static_cast<std::uint64_t>(rankOf(card2));
+    return key;
 }
 
-// The key's slots and hole cards back, the hole cards as hearts.
+// All that describeHand reads: the slots and the ranks of the two hole cards, all it takes of them.
+std::uint64_t describedKey(std::uint64_t slots, CardCode card1, CardCode card2) {
+    return slots << 8 | static_cast<std::uint64_t>(rankOf(card1) << 4 | rankOf(card2));
+}
+
+// The slots and hole cards of a described key back, the hole cards as hearts.
 std::pair<Hand, std::array<CardCode, 2>> fromKey(std::uint64_t key) {
     const std::array<CardCode, 2> holes = {static_cast<CardCode>(100 + (key >> 4 & 15)),
                                            static_cast<CardCode>(100 + (key & 15))};
@@ -52,87 +58,133 @@ std::pair<Hand, std::array<CardCode, 2>> fromKey(std::uint64_t key) {
     return {hand, holes};
 }
 
-// The model's facts for each key seen, in a table of open addressing: 0 is no key, since every
-// evaluated hand has a non-zero slot.
-class FactsByKey {
+// A map of non-zero keys to values, 0 where a key is new, by open addressing.
+class FlatMap {
   public:
-    FactsByKey() : keys_(1 << 20), facts_(1 << 20) {}
-
-    // Records the facts of a key seen first, or tells whether they equal those recorded before.
-    bool agrees(std::uint64_t key, std::uint64_t facts) {
-        // Most deals repeat an input seen a moment ago: a small table in the fastest cache
-        // answers them without a look into the large one.
-        RecentEntry& recent = recent_[(key ^ key >> 17 ^ key >> 31) & (recent_.size() - 1)];
-        if (recent.key == key && recent.facts == facts) return true;
-        recent = {key, facts};
-        return agreesAnywhere(key, facts);
+    std::uint64_t& operator[](std::uint64_t key) {
+        std::size_t at = slotOf(key);
+        while (keys_[at] != 0 && keys_[at] != key) at = (at + 1) & (keys_.size() - 1);
+        if (keys_[at] == 0) {
+            if ((size_ + 1) * 2 > keys_.size()) {
+                grow();
+                return (*this)[key];
+            }
+            keys_[at] = key;
+            ++size_;
+        }
+        return values_[at];
     }
 
     template <typename Visit>
     void forEach(Visit visit) const {
         for (std::size_t i = 0; i < keys_.size(); ++i) {
-            if (keys_[i] != 0) visit(keys_[i], facts_[i]);
+            if (keys_[i] != 0) visit(keys_[i], values_[i]);
         }
     }
 
   private:
-    struct RecentEntry {
-        std::uint64_t key;
-        std::uint64_t facts;
-    };
-
-    bool agreesAnywhere(std::uint64_t key, std::uint64_t facts) {
-        std::size_t at = slotOf(key);
-        if (keys_[at] == key) return facts_[at] == facts;
-        if (keys_[at] != 0) return agreesElsewhere(key, facts);
-        keys_[at] = key;
-        facts_[at] = facts;
-        if (++size_ * 2 > keys_.size()) grow();
-        return true;
-    }
-
     std::size_t slotOf(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 40) & (keys_.size() - 1);
-    }
-
-    bool agreesElsewhere(std::uint64_t key, std::uint64_t facts) {
-        std::size_t at = slotOf(key);
-        while (keys_[at] != 0 && keys_[at] != key) at = (at + 1) & (keys_.size() - 1);
-        if (keys_[at] == key) return facts_[at] == facts;
-        keys_[at] = key;
-        facts_[at] = facts;
-        if (++size_ * 2 > keys_.size()) grow();
-        return true;
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & (keys_.size() - 1);
     }
 
     void grow() {
-        std::vector<std::uint64_t> keys(keys_.size() * 2);
-        std::vector<std::uint64_t> facts(keys.size());
-        std::swap(keys, keys_);
-        std::swap(facts, facts_);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] == 0) continue;
-            std::size_t at = slotOf(keys[i]);
-            while (keys_[at] != 0) at = (at + 1) & (keys_.size() - 1);
-            keys_[at] = keys[i];
-            facts_[at] = facts[i];
-        }
+        FlatMap bigger;
+        bigger.keys_.assign(keys_.size() * 2, 0);
+        bigger.values_.assign(keys_.size() * 2, 0);
+        forEach([&](std::uint64_t key, std::uint64_t value) { bigger[key] = value; });
+        *this = std::move(bigger);
     }
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint64_t> facts_;
+    std::vector<std::uint64_t> keys_ = std::vector<std::uint64_t>(1 << 12);
+    std::vector<std::uint64_t> values_ = std::vector<std::uint64_t>(1 << 12);
     std::size_t size_ = 0;
-    std::vector<RecentEntry> recent_ = std::vector<RecentEntry>(1024);
 };
 
+// Records the model's facts for an input seen first, or tells whether they equal those before.
+bool agrees(std::uint64_t& recorded, std::uint64_t facts) {
+    if (recorded == 0) recorded = facts;
+    return recorded == facts;
+}
+
 struct Tally {
-    FactsByKey facts;
+    // The model's facts by described key, for hands with a flush.
+    FlatMap factsByKey;
+    // For the slots of a hand without a flush, their number among such slots, from 1.
+    FlatMap patternOfSlots;
+    // The model's facts by pattern and the ranks of the two hole cards.
+    std::vector<std::uint64_t> factsByPattern;
     std::int64_t deals = 0;
     std::int64_t disagreements = 0;
     std::string example;
 };
 
-// Describes every deal whose lowest card is `first`, each choice of two hole cards in turn.
+// The hand as the dialogue fills and the program evaluates it: higher-ranked hole card first,
+// then the table cards.
+Hand evaluated(const std::array<CardCode, 7>& codes, int hole1, int hole2, CardCode& card1,
+               CardCode& card2) {
+    card1 = codes[hole1];
+    card2 = codes[hole2];
+    if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
+    Hand hand{};
+    hand[7] = card1;
+    hand[8] = card2;
+    int slot = 9;
+    for (int i = 0; i < 7; ++i) {
+        if (i != hole1 && i != hole2) hand[slot++] = codes[i];
+    }
+    holdem::sortHand(hand);
+    holdem::classifyHand(hand, card1, card2);
+    return hand;
+}
+
+void describeDealsOf(const std::array<CardCode, 7>& codes, std::int32_t best, Tally& tally) {
+    const int flushSuit = reference::flushSuitOf(codes);
+    CardCode card1 = 0;
+    CardCode card2 = 0;
+    // The hole cards count only in the flush section: a hand without a flush gets the same slots
+    // whichever two cards are the hole cards, so its slots are found once for all 21 deals.
+    const Hand once = evaluated(codes, 0, 1, card1, card2);
+    const bool flush = once[0] == holdem::Flush || once[0] == holdem::StraightFlush;
+    std::uint64_t pattern = 0;
+    if (!flush) {
+        std::uint64_t& number = tally.patternOfSlots[slotsKey(once)];
+        if (number == 0) {
+            tally.factsByPattern.resize(tally.factsByPattern.size() + kRanks * kRanks);
+            number = tally.factsByPattern.size() / (kRanks * kRanks);
+        }
+        pattern = number - 1;
+    }
+    for (int hole1 = 0; hole1 < 7; ++hole1) {
+        for (int hole2 = hole1 + 1; hole2 < 7; ++hole2) {
+            ++tally.deals;
+            bool same = false;
+            std::uint64_t facts = 0;
+            if (flush) {
+                const Hand hand = evaluated(codes, hole1, hole2, card1, card2);
+                facts = reference::sentenceFacts(best, flushSuit, card1, card2).packed();
+                same = agrees(tally.factsByKey[describedKey(slotsKey(hand), card1, card2)], facts);
+            } else {
+                card1 = codes[hole1];
+                card2 = codes[hole2];
+                if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
+                facts = reference::sentenceFacts(best, flushSuit, card1, card2).packed();
+                const std::size_t at =
+                    (pattern * kRanks + rankOf(card1) - 2) * kRanks + rankOf(card2) - 2;
+                same = agrees(tally.factsByPattern[at], facts);
+            }
+            if (!same && ++tally.disagreements == 1) {
+                std::ostringstream text;
+                text << "hole " << card1 << ' ' << card2 << ", cards";
+                for (CardCode code : codes) text << ' ' << code;
+                text << ": the model says "
+                     << reference::sentenceText(reference::SentenceFacts::unpacked(facts));
+                tally.example = text.str();
+            }
+        }
+    }
+}
+
+// Describes every deal whose lowest card is `first`.
 void describeDealsFrom(int first, const reference::FiveCardTable& table, Tally& tally) {
     std::array<int, 7> c{};
     c[0] = first;
@@ -144,39 +196,7 @@ void describeDealsFrom(int first, const reference::FiveCardTable& table, Tally& 
                         for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) {
                             std::array<CardCode, 7> codes{};
                             for (int i = 0; i < 7; ++i) codes[i] = codeOf(c[i]);
-                            const std::int32_t best = table.bestOfSeven(c);
-                            const int flushSuit = reference::flushSuitOf(codes);
-                            for (int hole1 = 0; hole1 < 7; ++hole1) {
-                                for (int hole2 = hole1 + 1; hole2 < 7; ++hole2) {
-                                    // As the dialogue fills the hand: higher-ranked hole card
-                                    // first, then the table cards.
-                                    CardCode card1 = codes[hole1];
-                                    CardCode card2 = codes[hole2];
-                                    if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
-                                    Hand hand{};
-                                    hand[7] = card1;
-                                    hand[8] = card2;
-                                    int slot = 9;
-                                    for (int i = 0; i < 7; ++i) {
-                                        if (i != hole1 && i != hole2) hand[slot++] = codes[i];
-                                    }
-                                    holdem::sortHand(hand);
-                                    holdem::classifyHand(hand, card1, card2);
-                                    const auto facts =
-                                        reference::sentenceFacts(best, flushSuit, card1, card2);
-                                    ++tally.deals;
-                                    if (!tally.facts.agrees(describedKey(hand, card1, card2),
-                                                            facts.packed())) {
-                                        if (++tally.disagreements == 1) {
-                                            std::ostringstream text;
-                                            text << "hole " << card1 << ' ' << card2 << ", cards";
-                                            for (CardCode code : codes) text << ' ' << code;
-                                            text << ": " << reference::sentenceText(facts);
-                                            tally.example = text.str();
-                                        }
-                                    }
-                                }
-                            }
+                            describeDealsOf(codes, table.bestOfSeven(c), tally);
                         }
 }
 
@@ -195,14 +215,25 @@ TEST(DescriptionExhaustiveTest, EveryDealGetsTheModelsSentence) {
     for (std::thread& worker : workers) worker.join();
 
     // Within each worker, deals that give describeHand the same input got the same model facts;
-    // now across workers, and then each such input's sentence against the model's, once.
-    FactsByKey all;
+    // now across workers, and then each input's sentence against the model's, once.
+    FlatMap all;
     std::int64_t deals = 0;
     for (const Tally& tally : tallies) {
         deals += tally.deals;
         EXPECT_EQ(tally.disagreements, 0) << tally.example;
-        tally.facts.forEach([&](std::uint64_t key, std::uint64_t facts) {
-            EXPECT_TRUE(all.agrees(key, facts)) << key;
+        tally.factsByKey.forEach([&](std::uint64_t key, std::uint64_t facts) {
+            EXPECT_TRUE(agrees(all[key], facts)) << key;
+        });
+        tally.patternOfSlots.forEach([&](std::uint64_t slots, std::uint64_t number) {
+            for (int r1 = 0; r1 < kRanks; ++r1) {
+                for (int r2 = 0; r2 < kRanks; ++r2) {
+                    const std::uint64_t facts =
+                        tally.factsByPattern[((number - 1) * kRanks + r1) * kRanks + r2];
+                    if (facts == 0) continue;
+                    const std::uint64_t key = describedKey(slots, r1 + 2, r2 + 2);
+                    EXPECT_TRUE(agrees(all[key], facts)) << key;
+                }
+            }
         });
     }
     EXPECT_EQ(deals, 2'809'475'760);

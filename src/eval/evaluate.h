@@ -4,14 +4,27 @@
 #include <ostream>
 
 #include "cards/card.h"
+#include "eval/flush.h"
 #include "eval/hand.h"
+#include "eval/rank_table.h"
 
 namespace holdem {
 
 // Expects slots 0 to 6 zero, slots 7 to 13 seven distinct valid codes in ascending order, and
 // card1 and card2 the hole cards among them (card1 not of lower rank). Writes the category and
 // its describing values into slots 0 to 6; slots 7 to 13 end as ranks unless (straight) flush.
-void classifyHand(Hand& hand, CardCode card1, CardCode card2);
+// Inline: a hand without a flush, 97 in 100, is one pass over its cards and one look-up of what
+// the straight and rank-group sections make of its ranks.
+inline void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
+    HandKey key = kEmptyHandKey;
+    // Unrolled, as seven scalar steps beat the compiler's vector version of the loop.
+#pragma GCC unroll 7
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+        key += kKeyOfCode[static_cast<std::uint32_t>(hand[slot]) & 511];
+    }
+    if (hasFlush(key) && detectFlush(hand, card1, card2)) return;
+    rankTable().classOf(key).copyTo(hand);
+}
 
 // Sorts the hand, writes the listing of its seven cards to out, then classifies it; expects what
 // classifyHand expects, except that slots 7 to 13 may be in any order.

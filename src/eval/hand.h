@@ -1,12 +1,12 @@
 // The fourteen-slot hand array that carries the seven cards into the evaluator and its verdict out.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "cards/card.h"
-#include "eval/seven_bits.h"
 
 namespace holdem {
 
@@ -22,46 +22,57 @@ namespace detail {
 
 // Each valid card is one bit of a 64-bit set, placed so that the bits stand in the order of the
 // codes: bit 16 * (suit - 1) + rank. Bit 0, which no card uses, stands for every other number
-// below 512.
+// below 512. 512 entries of 8 bytes.
 inline constexpr std::uint64_t kNoCard = 1;
-
-inline constexpr auto kBitOfCode = [] {
-    std::array<std::uint8_t, 512> bits{};
-    for (CardCode code : kAllCards) {
-        bits[code] = static_cast<std::uint8_t>(16 * (suitOf(code) - 1) + rankOf(code));
-    }
+inline constexpr auto kCardBitOfCode = [] {
+    std::array<std::uint64_t, 512> bits{};
+    bits.fill(kNoCard);
+    for (CardCode code : kAllCards)
+        bits[code] = std::uint64_t{1} << (16 * (suitOf(code) - 1) + rankOf(code));
     return bits;
 }();
 
+// The code of each card's bit; 64 entries of 4 bytes.
 inline constexpr auto kCodeOfBit = [] {
-    std::array<std::int16_t, 64> codes{};
-    for (CardCode code : kAllCards) codes[kBitOfCode[code]] = static_cast<std::int16_t>(code);
+    std::array<CardCode, 64> codes{};
+    for (CardCode code : kAllCards) codes[std::countr_zero(kCardBitOfCode[code])] = code;
     return codes;
 }();
+
+// The number of the lowest bit of a set that is known not to be empty, so that no test for the
+// empty set is made.
+inline unsigned lowestBit(std::uint64_t set) {
+#if defined(__GNUC__)
+    if (set == 0) __builtin_unreachable();
+#endif
+    return static_cast<unsigned>(std::countr_zero(set));
+}
 
 // Sorts slots 7 to 13 when slots 0 to 6 are zero and slots 7 to 13 hold seven distinct valid
 // cards, as in every evaluation, and returns true; otherwise returns false and changes nothing.
 // The cards become bits of a set, and reading its bits from the lowest up yields them in order,
 // with no comparison that a branch could mispredict.
 inline bool sortSevenCards(Hand& hand) {
-    // Slot by slot, so that each read matches the write that filled the slot: a wider read of
-    // slots just written one by one waits until they reach the cache.
-    if (!std::all_of(hand.begin(), hand.begin() + kFirstCardSlot,
-                     [](std::int32_t value) { return value == 0; })) {
-        return false;
-    }
+    std::array<std::uint64_t, 4> front{};  // slots 0 to 6, two to a word, and a zero
+    std::memcpy(front.data(), hand.data(), 7 * sizeof(std::int32_t));
+    if ((front[0] | front[1] | front[2] | front[3]) != 0) return false;
     std::uint32_t allCodes = 0;  // a negative code or one above 511 sets a bit from 9 up here
-    std::uint64_t cards = 0;
+    // Unrolled, as seven scalar steps beat the compiler's vector version of these loops.
+#pragma GCC unroll 7
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        const auto code = static_cast<std::uint32_t>(hand[slot]);
-        allCodes |= code;
-        cards |= std::uint64_t{1} << kBitOfCode[code & 511];
+        allCodes |= static_cast<std::uint32_t>(hand[slot]);
     }
-    // A repeated card leaves fewer than seven bits.
-    std::array<int, 7> bits{};
-    const bool sevenCards = sevenInOrder(cards, bits) && (cards & kNoCard) == 0;
-    if (allCodes >= 512 || !sevenCards) return false;
-    for (int i = 0; i < 7; ++i) hand[kFirstCardSlot + i] = kCodeOfBit[bits[i]];
+    if (allCodes >= 512) return false;
+    std::uint64_t cards = 0;
+#pragma GCC unroll 7
+    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)
+        cards |= kCardBitOfCode[hand[slot]];
+    if ((cards & kNoCard) != 0) return false;
+    // Seven distinct cards are seven bits: taking away the six lowest leaves exactly one.
+    std::array<std::uint64_t, 7> rest{cards};
+    for (int i = 1; i < 7; ++i) rest[i] = rest[i - 1] & (rest[i - 1] - 1);
+    if (rest[6] == 0 || (rest[6] & (rest[6] - 1)) != 0) return false;
+    for (int i = 0; i < 7; ++i) hand[kFirstCardSlot + i] = kCodeOfBit[lowestBit(rest[i])];
     return true;
 }
 

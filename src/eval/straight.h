@@ -1,22 +1,23 @@
-// The straight section, found on the sorted ranks.
+// The straight section, and the rule of five ranks in a row that straight flushes share.
 #pragma once
 
+#include <array>
+
+#include "cards/card.h"
 #include "eval/hand.h"
-#include "eval/rank_mask.h"
 
 namespace holdem {
+
+// Which ranks (2 to 14) a set of cards holds: present[r] for rank r.
+using RanksPresent = std::array<bool, kAce + 1>;
+
+// The top rank of the highest five consecutive ranks present, the ace counting high (10 to ace
+// is 14) or low (ace to five is 5), or 0 when there are no five in a row.
+Rank topOfStraight(const RanksPresent& present);
 
 // Expects slots 7 to 13 to hold the seven ranks ascending and slots 0 to 6 zero. On five
 // consecutive ranks writes Straight with the highest straight's top rank in slot 2 (5 for ace to
 // five) and returns true; otherwise writes nothing and returns false.
-inline bool detectStraight(Hand& hand) {
-    RankMask ranks = 0;
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) ranks |= rankBit(hand[slot]);
-    const Rank top = topOfStraight(ranks);
-    if (top == 0) return false;
-    hand[kCategorySlot] = Straight;
-    hand[2] = top;
-    return true;
-}
+bool detectStraight(Hand& hand);
 
 }  // namespace holdem

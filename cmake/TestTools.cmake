@@ -1,0 +1,23 @@
+# Finds what the tests need, GoogleTest and python3, and says plainly what is missing.
+if(HOLDEM_GTEST_SOURCE)
+    # Built here with the project's own compiler and standard library.
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${HOLDEM_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    if(NOT TARGET GTest::gtest_main)
+        add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
+else()
+    find_package(GTest)
+    if(NOT GTest_FOUND)
+        message(FATAL_ERROR "The tests need GoogleTest (Debian: libgtest-dev). To build only the "
+                            "program, configure with -DBUILD_TESTING=OFF.")
+    endif()
+endif()
+include(GoogleTest)
+
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_FOUND)
+    message(FATAL_ERROR "The tests of the program need python3 (Debian: python3). To build only "
+                        "the program, configure with -DBUILD_TESTING=OFF.")
+endif()

@@ -5,18 +5,17 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/description.h"
 #include "eval/evaluate.h"
 #include "eval/hand.h"
+#include "every_hand.h"
 #include "five_card_reference.h"
 #include "sentence_model.h"
 
@@ -25,7 +24,6 @@ namespace {
 using holdem::CardCode;
 using holdem::Hand;
 using reference::codeOf;
-using reference::kDeck;
 using reference::rankOf;
 using reference::suitOf;
 
@@ -184,35 +182,14 @@ void describeDealsOf(const std::array<CardCode, 7>& codes, std::int32_t best, Ta
     }
 }
 
-// Describes every deal whose lowest card is `first`.
-void describeDealsFrom(int first, const reference::FiveCardTable& table, Tally& tally) {
-    std::array<int, 7> c{};
-    c[0] = first;
-    for (c[1] = c[0] + 1; c[1] < kDeck; ++c[1])
-        for (c[2] = c[1] + 1; c[2] < kDeck; ++c[2])
-            for (c[3] = c[2] + 1; c[3] < kDeck; ++c[3])
-                for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
-                    for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
-                        for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) {
-                            std::array<CardCode, 7> codes{};
-                            for (int i = 0; i < 7; ++i) codes[i] = codeOf(c[i]);
-                            describeDealsOf(codes, table.bestOfSeven(c), tally);
-                        }
-}
-
 TEST(DescriptionExhaustiveTest, EveryDealGetsTheModelsSentence) {
     const reference::FiveCardTable table;
-    std::atomic<int> next{0};
-    std::vector<Tally> tallies(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (Tally& tally : tallies) {
-        workers.emplace_back([&] {
-            for (int first = next++; first <= kDeck - 7; first = next++) {
-                describeDealsFrom(first, table, tally);
-            }
+    const auto tallies =
+        reference::forEveryHand<Tally>([&](const std::array<int, 7>& cards, Tally& tally) {
+            std::array<CardCode, 7> codes{};
+            for (int i = 0; i < 7; ++i) codes[i] = codeOf(cards[i]);
+            describeDealsOf(codes, table.bestOfSeven(cards), tally);
         });
-    }
-    for (std::thread& worker : workers) worker.join();
 
     // Within each worker, deals that give describeHand the same input got the same model facts;
     // now across workers, and then each input's sentence against the model's, once.

@@ -4,18 +4,16 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "cards/card.h"
 #include "eval/evaluate.h"
 #include "eval/hand.h"
+#include "every_hand.h"
 #include "five_card_reference.h"
 
 namespace {
@@ -115,64 +113,43 @@ constexpr auto kHolePositions = [] {
     return positions;
 }();
 
-// Checks every hand whose lowest card is `first`. The hole cards are two of the seven, chosen by
-// the hand so that every pair of positions serves; the table cards follow in ascending order.
-void checkHandsFrom(int first, const FiveCardTable& table, Tally& tally) {
-    std::array<int, 7> c{};
-    c[0] = first;
-    for (c[1] = c[0] + 1; c[1] < kDeck; ++c[1])
-        for (c[2] = c[1] + 1; c[2] < kDeck; ++c[2])
-            for (c[3] = c[2] + 1; c[3] < kDeck; ++c[3])
-                for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
-                    for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
-                        for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) {
-                            const auto [hole1, hole2] =
-                                kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) %
-                                               21];
-                            CardCode card1 = codeOf(c[hole1]);
-                            CardCode card2 = codeOf(c[hole2]);
-                            if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
-                            Hand hand{};
-                            hand[7] = card1;
-                            hand[8] = card2;
-                            int slot = 9;
-                            for (int i = 0; i < 7; ++i) {
-                                if (i != hole1 && i != hole2) hand[slot++] = codeOf(c[i]);
-                            }
-                            const Hand entered = hand;
-                            holdem::sortHand(hand);
-                            holdem::classifyHand(hand, card1, card2);
+// Checks one hand. The hole cards are two of the seven, chosen by the hand so that every pair of
+// positions serves; the table cards follow in ascending order.
+void checkHand(const std::array<int, 7>& c, const FiveCardTable& table, Tally& tally) {
+    const auto [hole1, hole2] =
+        kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) % 21];
+    CardCode card1 = codeOf(c[hole1]);
+    CardCode card2 = codeOf(c[hole2]);
+    if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
+    Hand hand{};
+    hand[7] = card1;
+    hand[8] = card2;
+    int slot = 9;
+    for (int i = 0; i < 7; ++i) {
+        if (i != hole1 && i != hole2) hand[slot++] = codeOf(c[i]);
+    }
+    const Hand entered = hand;
+    holdem::sortHand(hand);
+    holdem::classifyHand(hand, card1, card2);
 
-                            const std::int32_t best = table.bestOfSeven(c);
-                            const int category = hand[0];
-                            if (category >= 0 && category < kCategories)
-                                ++tally.categories[category];
-                            if (category == 8 && rankOf(hand[2]) == 14) ++tally.royalFlushes;
-                            const Hand expected = expectedHand(best, c, card1, card2);
-                            if (hand != expected) {
-                                ++tally.mismatches;
-                                if (tally.examples.size() < 5) {
-                                    tally.examples.push_back("entered " + describe(entered) +
-                                                             "got " + describe(hand) + "expected " +
-                                                             describe(expected));
-                                }
-                            }
-                        }
+    const std::int32_t best = table.bestOfSeven(c);
+    const int category = hand[0];
+    if (category >= 0 && category < kCategories) ++tally.categories[category];
+    if (category == 8 && rankOf(hand[2]) == 14) ++tally.royalFlushes;
+    const Hand expected = expectedHand(best, c, card1, card2);
+    if (hand != expected) {
+        ++tally.mismatches;
+        if (tally.examples.size() < 5) {
+            tally.examples.push_back("entered " + describe(entered) + "got " + describe(hand) +
+                                     "expected " + describe(expected));
+        }
+    }
 }
 
 TEST(EvaluateExhaustiveTest, EveryHandMatchesTheBestFiveCardHand) {
     const FiveCardTable table;
-    std::atomic<int> next{0};
-    std::vector<Tally> tallies(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (Tally& tally : tallies) {
-        workers.emplace_back([&] {
-            for (int first = next++; first <= kDeck - 7; first = next++) {
-                checkHandsFrom(first, table, tally);
-            }
-        });
-    }
-    for (std::thread& worker : workers) worker.join();
+    const auto tallies = reference::forEveryHand<Tally>(
+        [&](const std::array<int, 7>& cards, Tally& tally) { checkHand(cards, table, tally); });
 
     Tally total;
     for (const Tally& tally : tallies) {

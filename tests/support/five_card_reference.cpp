@@ -75,18 +75,8 @@ std::size_t FiveCardTable::index(const std::array<int, 5>& ascending) const {
 }
 
 std::int32_t FiveCardTable::bestOfSeven(const std::array<int, 7>& cards) const {
-    std::int32_t best = 0;
-    for (int left1 = 0; left1 < 7; ++left1) {
-        for (int left2 = left1 + 1; left2 < 7; ++left2) {
-            std::array<int, 5> five{};
-            int n = 0;
-            for (int i = 0; i < 7; ++i) {
-                if (i != left1 && i != left2) five[n++] = cards[i];
-            }
-            best = std::max(best, value_[index(five)]);
-        }
-    }
-    return best;
+    return bestOfFive(cards,
+                      [this](const std::array<int, 5>& five) { return value_[index(five)]; });
 }
 
 }  // namespace reference

@@ -39,6 +39,24 @@ constexpr int rankAt(std::int32_t value, int position) {
     return (value >> (16 - 4 * position)) & 15;
 }
 
+// The greatest valueOf(five) over the 21 ways to take five of the seven cards.
+template <typename Card, typename ValueOf>
+std::int32_t bestOfFive(const std::array<Card, 7>& cards, ValueOf valueOf) {
+    std::int32_t best = 0;
+    for (int left1 = 0; left1 < 7; ++left1) {
+        for (int left2 = left1 + 1; left2 < 7; ++left2) {
+            std::array<Card, 5> five{};
+            int n = 0;
+            for (int i = 0; i < 7; ++i) {
+                if (i != left1 && i != left2) five[n++] = cards[i];
+            }
+            const std::int32_t value = valueOf(five);
+            if (value > best) best = value;
+        }
+    }
+    return best;
+}
+
 // The values of all 2,598,960 five-card hands, indexed by the combinatorial number of their cards.
 class FiveCardTable {
   public:

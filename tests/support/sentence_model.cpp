@@ -129,18 +129,7 @@ std::string sentenceText(const SentenceFacts& facts) {
 }
 
 std::int32_t bestOfSeven(const std::array<Code, 7>& cards) {
-    std::int32_t best = 0;
-    for (int left1 = 0; left1 < 7; ++left1) {
-        for (int left2 = left1 + 1; left2 < 7; ++left2) {
-            std::array<Code, 5> five{};
-            int n = 0;
-            for (int i = 0; i < 7; ++i) {
-                if (i != left1 && i != left2) five[n++] = cards[i];
-            }
-            best = std::max(best, fiveCardValue(five));
-        }
-    }
-    return best;
+    return bestOfFive(cards, fiveCardValue);
 }
 
 int flushSuitOf(const std::array<Code, 7>& cards) {

@@ -2,6 +2,7 @@
 #include "app/dialogue.h"
 
 #include <array>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -35,8 +36,19 @@ Word readHand(std::istream& in, std::ostream& out, std::array<CardCode, kCardsPe
     return word;
 }
 
-// Closes the output after the input ended or failed while a card or the answer was awaited.
-DialogueEnd endOfInput(const Word& word, std::ostream& out) {
+// How the dialogue ends after a read that gave no entry: at once when the output is lost, and
+// after one line end that closes the output when the input ended or failed. Nothing for an entry.
+std::optional<DialogueEnd> endAfter(const Word& word, std::ostream& out) {
+    switch (word.kind) {
+        case WordKind::Number:
+        case WordKind::Other:
+            return std::nullopt;
+        case WordKind::WriteFailed:
+            return DialogueEnd::WriteFailed;
+        case WordKind::End:
+        case WordKind::ReadFailed:
+            break;
+    }
     out << std::endl;
     if (word.kind == WordKind::ReadFailed) return DialogueEnd::ReadFailed;
     return out ? DialogueEnd::InputEnded : DialogueEnd::WriteFailed;
@@ -58,18 +70,13 @@ DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed)
     for (;;) {
         writeExampleCard(generator, out);
         std::array<CardCode, kCardsPerHand> cards{};
-        const Word last = readHand(in, out, cards);
-        if (last.kind == WordKind::WriteFailed) return DialogueEnd::WriteFailed;
-        if (last.kind != WordKind::Number) return endOfInput(last, out);
+        if (const auto end = endAfter(readHand(in, out, cards), out)) return *end;
         out << std::endl;
         checkHand(cards, out);
         out << "\n\nDo you want to check another poker hand? ";
         if (!out) return DialogueEnd::WriteFailed;
         const Word answer = readWord(in);
-        if (answer.kind == WordKind::WriteFailed) return DialogueEnd::WriteFailed;
-        if (answer.kind == WordKind::End || answer.kind == WordKind::ReadFailed) {
-            return endOfInput(answer, out);
-        }
+        if (const auto end = endAfter(answer, out)) return *end;
         out << std::endl;
         if (!out) return DialogueEnd::WriteFailed;
         if (answer.first != 'y' && answer.first != 'Y') return DialogueEnd::Declined;

@@ -120,16 +120,7 @@ struct Tally {
 // then the table cards.
 Hand evaluated(const std::array<CardCode, 7>& codes, int hole1, int hole2, CardCode& card1,
                CardCode& card2) {
-    card1 = codes[hole1];
-    card2 = codes[hole2];
-    if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
-    Hand hand{};
-    hand[7] = card1;
-    hand[8] = card2;
-    int slot = 9;
-    for (int i = 0; i < 7; ++i) {
-        if (i != hole1 && i != hole2) hand[slot++] = codes[i];
-    }
+    Hand hand = reference::dealtHand(codes, hole1, hole2, card1, card2);
     holdem::sortHand(hand);
     holdem::classifyHand(hand, card1, card2);
     return hand;

@@ -118,16 +118,11 @@ constexpr auto kHolePositions = [] {
 void checkHand(const std::array<int, 7>& c, const FiveCardTable& table, Tally& tally) {
     const auto [hole1, hole2] =
         kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) % 21];
-    CardCode card1 = codeOf(c[hole1]);
-    CardCode card2 = codeOf(c[hole2]);
-    if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
-    Hand hand{};
-    hand[7] = card1;
-    hand[8] = card2;
-    int slot = 9;
-    for (int i = 0; i < 7; ++i) {
-        if (i != hole1 && i != hole2) hand[slot++] = codeOf(c[i]);
-    }
+    std::array<CardCode, 7> codes{};
+    for (int i = 0; i < 7; ++i) codes[i] = codeOf(c[i]);
+    CardCode card1 = 0;
+    CardCode card2 = 0;
+    Hand hand = reference::dealtHand(codes, hole1, hole2, card1, card2);
     const Hand entered = hand;
     holdem::sortHand(hand);
     holdem::classifyHand(hand, card1, card2);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "five_card_reference.h"
@@ -23,6 +25,24 @@ void forEachHandFrom(int first, Visit&& visit) {
                 for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
                     for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
                         for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) visit(c);
+}
+
+// The fourteen slots as the dialogue fills them for a deal of seven codes whose hole cards stand at
+// positions hole1 and hole2: zeros, the hole card of the higher rank, the other, then the table
+// cards in their order. The hole cards come back in card1 and card2 in that order.
+inline std::array<std::int32_t, 14> dealtHand(const std::array<Code, 7>& codes, int hole1,
+                                              int hole2, Code& card1, Code& card2) {
+    card1 = codes[hole1];
+    card2 = codes[hole2];
+    if (rankOf(card2) > rankOf(card1)) std::swap(card1, card2);
+    std::array<std::int32_t, 14> hand{};
+    hand[7] = card1;
+    hand[8] = card2;
+    int slot = 9;
+    for (int i = 0; i < 7; ++i) {
+        if (i != hole1 && i != hole2) hand[slot++] = codes[i];
+    }
+    return hand;
 }
 
 // Calls visit(cards, tally) for every set of seven cards, on as many threads as there are cores,

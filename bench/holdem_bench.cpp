@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card.h"
-#include "eval/evaluate.h"
-#include "eval/hand.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/evaluate.h"
+#include "holdem/eval/hand.h"
 
 namespace {
 

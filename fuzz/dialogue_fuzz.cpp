@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dialogue.h"
 #include "failing_buffer.h"
+#include "holdem/app/dialogue.h"
 #include "sentence_model.h"
 
 namespace {

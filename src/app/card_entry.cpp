@@ -1,5 +1,5 @@
 // Asking for one of the seven cards until the user enters a card that is valid and new.
-#include "app/card_entry.h"
+#include "holdem/app/card_entry.h"
 
 #include <array>
 

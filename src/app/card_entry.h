@@ -5,8 +5,8 @@
 #include <ostream>
 #include <span>
 
-#include "app/input.h"
-#include "cards/card.h"
+#include "holdem/app/input.h"
+#include "holdem/cards/card.h"
 
 namespace holdem {
 

@@ -1,10 +1,10 @@
 // The program on the console: the dialogue over standard input and output, and its exit status.
-#include "app/console.h"
+#include "holdem/app/console.h"
 
 #include <cstring>
 #include <istream>
 
-#include "app/file_buffer.h"
+#include "holdem/app/file_buffer.h"
 
 namespace holdem {
 

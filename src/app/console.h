@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "app/dialogue.h"
+#include "holdem/app/dialogue.h"
 
 namespace holdem {
 

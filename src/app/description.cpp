@@ -1,5 +1,5 @@
 // The sentence that names an evaluated hand and the hole cards that play as kickers.
-#include "app/description.h"
+#include "holdem/app/description.h"
 
 namespace holdem {
 

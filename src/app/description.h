@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "cards/card.h"
-#include "eval/hand.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 

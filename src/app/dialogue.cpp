@@ -1,16 +1,16 @@
 // The whole console dialogue: example card, seven cards, listing, sentence, and another hand.
-#include "app/dialogue.h"
+#include "holdem/app/dialogue.h"
 
 #include <array>
 #include <optional>
 #include <random>
 #include <utility>
 
-#include "app/card_entry.h"
-#include "app/description.h"
-#include "app/input.h"
-#include "cards/card.h"
-#include "eval/evaluate.h"
+#include "holdem/app/card_entry.h"
+#include "holdem/app/description.h"
+#include "holdem/app/input.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/evaluate.h"
 
 namespace holdem {
 

@@ -1,5 +1,5 @@
 // A stream buffer over an open file descriptor that keeps the cause of a failed read or write.
-#include "app/file_buffer.h"
+#include "holdem/app/file_buffer.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // Reading the user's entries one word at a time.
-#include "app/input.h"
+#include "holdem/app/input.h"
 
 #include <limits>
 #include <ostream>

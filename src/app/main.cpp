@@ -5,7 +5,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "app/console.h"
+#include "holdem/app/console.h"
 
 int main() {
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));

@@ -1,5 +1,5 @@
 // The validity test of a card code and the names of suits and ranks.
-#include "cards/card.h"
+#include "holdem/cards/card.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,7 +58,7 @@ constexpr CardCode makeCard(Suit suit, Rank rank) {
 // The 52 valid codes in ascending order: 102 to 114, 202 to 214, 302 to 314, 402 to 414.
 inline constexpr auto kAllCards = [] {
     std::array<CardCode, kDeckSize> cards{};
-    int i = 0;
+    std::size_t i = 0;
     for (Suit suit = kHearts; suit <= kSpades; ++suit) {
         for (Rank rank = kTwo; rank <= kAce; ++rank) cards[i++] = makeCard(suit, rank);
     }

@@ -1,7 +1,7 @@
 // Evaluating a hand: sorting, listing and classifying its seven cards.
-#include "eval/evaluate.h"
+#include "holdem/eval/evaluate.h"
 
-#include "eval/listing.h"
+#include "holdem/eval/listing.h"
 
 namespace holdem {
 

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "cards/card.h"
-#include "eval/flush.h"
-#include "eval/hand.h"
-#include "eval/rank_table.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/flush.h"
+#include "holdem/eval/hand.h"
+#include "holdem/eval/rank_table.h"
 
 namespace holdem {
 
@@ -19,7 +19,7 @@ inline void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
     HandKey key = kEmptyHandKey;
     // Unrolled, as seven scalar steps beat the compiler's vector version of the loop.
 #pragma GCC unroll 7
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+    for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
         key += kKeyOfCode[static_cast<std::uint32_t>(hand[slot]) & 511];
     }
     if (hasFlush(key) && detectFlush(hand, card1, card2)) return;

@@ -1,9 +1,9 @@
 // The flush section: straight flushes and flushes, found on the sorted card codes.
-#include "eval/flush.h"
+#include "holdem/eval/flush.h"
 
 #include <array>
 
-#include "eval/straight.h"
+#include "holdem/eval/straight.h"
 
 namespace holdem {
 

@@ -1,8 +1,8 @@
 // The flush section: straight flushes and flushes, found on the sorted card codes.
 #pragma once
 
-#include "cards/card.h"
-#include "eval/hand.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 

@@ -1,5 +1,5 @@
 // The general sort of the hand array, for arrays that are not seven distinct cards.
-#include "eval/hand.h"
+#include "holdem/eval/hand.h"
 
 #include <algorithm>
 

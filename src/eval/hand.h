@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "cards/card.h"
+#include "holdem/cards/card.h"
 
 namespace holdem {
 
@@ -28,14 +28,17 @@ inline constexpr auto kCardBitOfCode = [] {
     std::array<std::uint64_t, 512> bits{};
     bits.fill(kNoCard);
     for (CardCode code : kAllCards)
-        bits[code] = std::uint64_t{1} << (16 * (suitOf(code) - 1) + rankOf(code));
+        bits[static_cast<std::size_t>(code)] = std::uint64_t{1}
+                                               << (16 * (suitOf(code) - 1) + rankOf(code));
     return bits;
 }();
 
 // The code of each card's bit; 64 entries of 4 bytes.
 inline constexpr auto kCodeOfBit = [] {
     std::array<CardCode, 64> codes{};
-    for (CardCode code : kAllCards) codes[std::countr_zero(kCardBitOfCode[code])] = code;
+    for (CardCode code : kAllCards)
+        codes[static_cast<std::size_t>(
+            std::countr_zero(kCardBitOfCode[static_cast<std::size_t>(code)]))] = code;
     return codes;
 }();
 
@@ -59,20 +62,20 @@ inline bool sortSevenCards(Hand& hand) {
     std::uint32_t allCodes = 0;  // a negative code or one above 511 sets a bit from 9 up here
     // Unrolled, as seven scalar steps beat the compiler's vector version of these loops.
 #pragma GCC unroll 7
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
+    for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
         allCodes |= static_cast<std::uint32_t>(hand[slot]);
     }
     if (allCodes >= 512) return false;
     std::uint64_t cards = 0;
 #pragma GCC unroll 7
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)
-        cards |= kCardBitOfCode[hand[slot]];
+    for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)
+        cards |= kCardBitOfCode[static_cast<std::uint32_t>(hand[slot])];
     if ((cards & kNoCard) != 0) return false;
     // Seven distinct cards are seven bits: taking away the six lowest leaves exactly one.
     std::array<std::uint64_t, 7> rest{cards};
-    for (int i = 1; i < 7; ++i) rest[i] = rest[i - 1] & (rest[i - 1] - 1);
+    for (std::size_t i = 1; i < 7; ++i) rest[i] = rest[i - 1] & (rest[i - 1] - 1);
     if (rest[6] == 0 || (rest[6] & (rest[6] - 1)) != 0) return false;
-    for (int i = 0; i < 7; ++i) hand[kFirstCardSlot + i] = kCodeOfBit[lowestBit(rest[i])];
+    for (std::size_t i = 0; i < 7; ++i) hand[kFirstCardSlot + i] = kCodeOfBit[lowestBit(rest[i])];
     return true;
 }
 

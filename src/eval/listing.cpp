@@ -1,7 +1,7 @@
 // The one-line listing of the seven cards of a hand.
-#include "eval/listing.h"
+#include "holdem/eval/listing.h"
 
-#include "cards/card.h"
+#include "holdem/cards/card.h"
 
 namespace holdem {
 

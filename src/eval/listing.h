@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "eval/hand.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 

@@ -1,9 +1,9 @@
 // The rank-group section: four of a kind, full house, three of a kind, two pair, pair, high card.
-#include "eval/rank_groups.h"
+#include "holdem/eval/rank_groups.h"
 
 #include <array>
 
-#include "cards/card.h"
+#include "holdem/cards/card.h"
 
 namespace holdem {
 

@@ -1,7 +1,7 @@
 // The rank-group section: four of a kind, full house, three of a kind, two pair, pair, high card.
 #pragma once
 
-#include "eval/hand.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 

@@ -1,11 +1,11 @@
 // The classification of every hand without five cards of one suit, looked up by its ranks.
-#include "eval/rank_table.h"
+#include "holdem/eval/rank_table.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "eval/rank_groups.h"
-#include "eval/straight.h"
+#include "holdem/eval/rank_groups.h"
+#include "holdem/eval/straight.h"
 
 namespace holdem {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "cards/card.h"
-#include "eval/hand.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 
@@ -34,7 +34,7 @@ inline constexpr auto kKeyOfCode = [] {
         const int position = low ? rank - kTwo : rank - kTwo - kLowRanks;
         HandKey digit = 1;
         for (int i = 0; i < position; ++i) digit *= 5;
-        keys[code] =
+        keys[static_cast<std::size_t>(code)] =
             digit << (low ? 0 : kHighKeyShift) | HandKey{1} << (48 + 4 * (suitOf(code) - kHearts));
     }
     return keys;

@@ -1,5 +1,5 @@
 // The straight section, and the rule of five ranks in a row that straight flushes share.
-#include "eval/straight.h"
+#include "holdem/eval/straight.h"
 
 namespace holdem {
 

@@ -1,5 +1,5 @@
 // Tests of asking for one card until it is valid and new.
-#include "app/card_entry.h"
+#include "holdem/app/card_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/description.h"
-#include "eval/evaluate.h"
-#include "eval/hand.h"
 #include "every_hand.h"
 #include "five_card_reference.h"
+#include "holdem/app/description.h"
+#include "holdem/eval/evaluate.h"
+#include "holdem/eval/hand.h"
 #include "sentence_model.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Tests of the sentence that names an evaluated hand and its hole-card kickers.
-#include "app/description.h"
+#include "holdem/app/description.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "eval/evaluate.h"
+#include "holdem/eval/evaluate.h"
 
 namespace holdem {
 namespace {

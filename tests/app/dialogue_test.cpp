@@ -1,5 +1,5 @@
 // Tests of the whole dialogue, driven through string streams.
-#include "app/dialogue.h"
+#include "holdem/app/dialogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the stream buffer over a file descriptor.
-#include "app/file_buffer.h"
+#include "holdem/app/file_buffer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

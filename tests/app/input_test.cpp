@@ -1,5 +1,5 @@
 // Tests of reading the user's entries word by word.
-#include "app/input.h"
+#include "holdem/app/input.h"
 
 #include <gtest/gtest.h>
 

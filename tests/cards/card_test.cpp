@@ -1,5 +1,5 @@
 // Tests of the card code: validity, suit and rank, and their names.
-#include "cards/card.h"
+#include "holdem/cards/card.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // Evaluates one hand with the installed evaluator and prints slots 0 to 6: the category and the
 // ranks that describe it.
-#include <eval/evaluate.h>
-#include <eval/hand.h>
+#include <holdem/eval/evaluate.h>
+#include <holdem/eval/hand.h>
 
+#include <cstddef>
 #include <iostream>
 
 int main() {
@@ -10,6 +11,7 @@ int main() {
     holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, 113, 212, 305, 405, 107, 203, 409};
     holdem::sortHand(hand);
     holdem::classifyHand(hand, 113, 212);
-    for (int slot = 0; slot <= 6; ++slot) std::cout << hand[slot] << (slot < 6 ? ' ' : '\n');
+    for (std::size_t slot = 0; slot <= 6; ++slot)
+        std::cout << hand[slot] << (slot < 6 ? ' ' : '\n');
     return hand[0] == holdem::OnePair ? 0 : 1;
 }

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card.h"
-#include "eval/evaluate.h"
-#include "eval/hand.h"
 #include "every_hand.h"
 #include "five_card_reference.h"
+#include "holdem/cards/card.h"
+#include "holdem/eval/evaluate.h"
+#include "holdem/eval/hand.h"
 
 namespace {
 

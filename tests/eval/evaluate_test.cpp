@@ -1,5 +1,5 @@
 // Tests of evaluating a hand: the listing, and what the card slots hold afterwards.
-#include "eval/evaluate.h"
+#include "holdem/eval/evaluate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of sorting the hand array.
-#include "eval/hand.h"
+#include "holdem/eval/hand.h"
 
 #include <gtest/gtest.h>
 

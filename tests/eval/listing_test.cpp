@@ -1,5 +1,5 @@
 // Tests of the listing of the seven cards.
-#include "eval/listing.h"
+#include "holdem/eval/listing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the table that classifies hands without a flush by their ranks.
-#include "eval/rank_table.h"
+#include "holdem/eval/rank_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "eval/rank_groups.h"
-#include "eval/straight.h"
+#include "holdem/eval/rank_groups.h"
+#include "holdem/eval/straight.h"
 
 namespace holdem {
 namespace {

@@ -1,11 +1,11 @@
 // Tests of the straight section on sorted ranks.
-#include "eval/straight.h"
+#include "holdem/eval/straight.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "cards/card.h"
+#include "holdem/cards/card.h"
 
 namespace holdem {
 namespace {

@@ -1,0 +1,53 @@
+# How the project's own targets are made: their standard and warnings, the libraries of src/, and
+# the test executables.
+
+# Standard, warnings and instrumentation for one of the project's own targets.
+function(holdem_target_options target)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${HOLDEM_WERROR}>:-Werror>)
+    if(HOLDEM_SANITIZE)
+        set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        target_compile_options(${target} PRIVATE ${flags})
+        target_link_options(${target} PRIVATE ${flags})
+    endif()
+    if(HOLDEM_FUZZ)
+        set(flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+        target_compile_options(${target} PRIVATE ${flags})
+        target_link_options(${target} PRIVATE ${flags})
+    endif()
+endfunction()
+
+# The library of the folder src/NAME, as holdem_NAME and holdem::NAME, static unless
+# BUILD_SHARED_LIBS is on. Every user includes its headers as "holdem/NAME/file.h": below
+# include/ once installed, and in the build through headers made here that forward to the sources,
+# so that the folder's own names (cards/, eval/) are never on anybody's include path.
+function(holdem_add_library name)
+    set(target holdem_${name})
+    add_library(${target} ${ARGN})
+    add_library(holdem::${name} ALIAS ${target})
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(header IN LISTS headers)
+        get_filename_component(file ${header} NAME)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/holdem/${name}/${file}
+             CONTENT "#include \"${header}\"\n")
+    endforeach()
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
+                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} VERSION ${PROJECT_VERSION}
+                          SOVERSION ${PROJECT_VERSION_MAJOR} WINDOWS_EXPORT_ALL_SYMBOLS ON)
+    if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
+        # Installed anywhere, the evaluator's library finds the card library beside it.
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
+    holdem_target_options(${target})
+endfunction()
+
+# A GoogleTest executable whose tests CTest discovers: holdem_add_test(name LIBS ... [LABELS ...]).
+function(holdem_add_test target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS;LABELS")
+    add_executable(${target} ${target}.cpp)
+    holdem_target_options(${target})
+    target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${arg_LABELS}")
+endfunction()

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "failing_buffer.h"
+
 namespace holdem {
 namespace {
 
@@ -112,6 +114,30 @@ TEST(ReadCardTest, EndOfInputGivesNoCard) {
         const Entry entry = enter(c.input, 0, {});
         EXPECT_FALSE(entry.card.has_value()) << c.name;
         EXPECT_EQ(entry.output, c.output) << c.name;
+    }
+}
+
+TEST(ReadCardTest, FailedOutputStopsTheEntryBeforeTheNextWord) {
+    // The output is not tied to the input, so no flush before a read reports the failure.
+    const struct {
+        const char* name;
+        std::string input;
+        std::size_t capacity;  // characters the output takes before it fails
+        std::size_t consumed;  // characters of the input read before the entry stops
+    } cases[] = {
+        {"fails at the prompt", "102 103", 0, 0},
+        {"fails inside the prompt", "102 103", 10, 0},
+        {"fails in the message for an invalid word", "999 102", std::string(kSecond).size() + 3, 3},
+        {"fails in the message for a repeated card", "214 102", std::string(kSecond).size() + 3, 3},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        reference::FailingOutput output(c.capacity);
+        std::ostream out(&output);
+        const std::vector<CardCode> earlier = {214};
+        const Word word = readCard(in, out, 1, earlier);
+        EXPECT_EQ(word.kind, WordKind::WriteFailed) << c.name;
+        EXPECT_EQ(static_cast<std::size_t>(in.tellg()), c.consumed) << c.name;
     }
 }
 

@@ -46,11 +46,14 @@ bool isRightExample(const std::smatch& line) {
            line[3] == suits[suit - 1];
 }
 
+// Any example line, right or wrong, so that a wrong one is reported rather than left unmatched.
+const char* const kExampleLine = "Example: (-?[0-9]+) = (\\S+) of (\\S+)\n\n";
+
 Session run(const std::string& input, std::uint32_t seed = 7) {
     std::istringstream in(input);
     std::ostringstream out;
     Session result{runDialogue(in, out, seed), "", 0};
-    static const std::regex example("Example: ([0-9]+) = ([0-9JQKA]+) of ([A-Za-z]+)\n\n");
+    static const std::regex example(kExampleLine);
     std::string text = out.str();
     std::smatch line;
     while (std::regex_search(text, line, example)) {
@@ -176,6 +179,23 @@ TEST(DialogueTest, ExampleCardsFollowTheSeed) {
     }
     // Three examples from 52 codes: twenty seeds that all gave the same ones would not be random.
     EXPECT_GE(sequences.size(), 18u);
+}
+
+TEST(DialogueTest, ExampleCardsOfManySeedsAreRightAndCoverTheDeck) {
+    static const std::regex example(kExampleLine);
+    std::set<int> seen;
+    for (std::uint32_t seed = 1; seed <= 5'000; ++seed) {
+        std::istringstream in("");
+        std::ostringstream out;
+        runDialogue(in, out, seed);
+        const std::string text = out.str();
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(text, line, example)) << seed << "\n" << text;
+        ASSERT_EQ(line.position(0), 0) << seed;
+        ASSERT_TRUE(isRightExample(line)) << seed << ": " << line.str();
+        seen.insert(std::stoi(line[1]));
+    }
+    EXPECT_EQ(seen.size(), 52u);
 }
 
 TEST(DialogueTest, SameSeedSameExamples) {

@@ -27,6 +27,7 @@ TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
         {"many leading zeros", std::string(100, '0') + "414", WordKind::Number, 414},
         {"one past the largest", "2147483648", WordKind::Other, 0},
         {"one past the smallest", "-2147483649", WordKind::Other, 0},
+        {"ten times the smallest", "-21474836480", WordKind::Other, 0},
         {"far beyond 64 bits", "99999999999999999999999", WordKind::Other, 0},
         {"letters", "abc", WordKind::Other, 0},
         {"letter inside", "2l4", WordKind::Other, 0},
@@ -116,13 +117,20 @@ TEST(ReadWordTest, FailedReadsAreReportedAndRemembered) {
         {"stream goes bad after white space", reference::ReadFailure::BadStream, " \n"},
     };
     for (const auto& c : cases) {
-        reference::FailingInput buffer(c.before, c.failure);
+        // The buffer fails once and would then serve more: the failure must be remembered.
+        reference::FailingInput buffer(c.before, c.failure, "309\n");
         std::istream in(&buffer);
         buffer.attach(in);
         EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed) << c.name;
         EXPECT_TRUE(in.bad()) << c.name;
         EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed) << c.name;
     }
+}
+
+TEST(ReadWordTest, StreamBadAndAtItsEndIsAFailedRead) {
+    std::istringstream in("214");
+    in.setstate(std::ios::badbit | std::ios::eofbit);
+    EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed);
 }
 
 // An output that counts its flushes and can be made to fail them.

@@ -17,6 +17,7 @@ struct FlushCase {
 
 constexpr FlushCase kCases[] = {
     {"no five of a suit", {214, 309, 105, 207, 411, 303, 112}, false, {}},
+    {"four of one suit with both hole cards", {114, 113, 102, 105, 207, 309, 412}, false, {}},
     {"royal flush", {114, 113, 112, 111, 110, 208, 309}, true, {8, 0, 114}},
     {"five high in five cards", {114, 102, 103, 104, 105, 208, 309}, true, {8, 0, 105}},
     {"two to six in five cards", {413, 409, 302, 303, 304, 305, 306}, true, {8, 0, 306}},
@@ -30,6 +31,11 @@ constexpr FlushCase kCases[] = {
     {"both hole cards", {113, 109, 114, 102, 105, 207, 308}, true, {5, 0, 114, 113, 109}},
     {"card1 is the top card", {114, 113, 102, 105, 109, 207, 308}, true, {5, 0, 114, 113}},
     {"hole card is the lowest of five", {313, 102, 105, 109, 111, 113, 407}, true, {5, 0, 113}},
+    {"card1 is the lowest of five", {105, 203, 109, 111, 113, 114, 407}, true, {5, 0, 114}},
+    {"card1 is the lowest of the five best of six",
+     {106, 203, 102, 109, 111, 113, 114},
+     true,
+     {5, 0, 114}},
     {"hole card below the five best", {410, 102, 105, 109, 111, 113, 114}, true, {5, 0, 114}},
     {"flush on the table alone", {214, 309, 102, 105, 109, 111, 113}, true, {5, 0, 113}},
 };

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace holdem {
 namespace {
@@ -24,28 +27,40 @@ TEST(SortHandTest, SortsEveryOrderOfSevenCards) {
 }
 
 TEST(SortHandTest, SortsAllFourteenSlotsWhateverTheyHold) {
-    const struct {
-        const char* name;
+    struct Case {
+        std::string name;
         Hand hand;
-        Hand sorted;
-    } cases[] = {
-        {"equal ranks",
-         {0, 0, 0, 0, 0, 0, 0, 9, 2, 9, 14, 2, 9, 9},
-         {0, 0, 0, 0, 0, 0, 0, 2, 2, 9, 9, 9, 9, 14}},
-        {"repeated card",
-         {0, 0, 0, 0, 0, 0, 0, 414, 102, 414, 203, 309, 310, 402},
-         {0, 0, 0, 0, 0, 0, 0, 102, 203, 309, 310, 402, 414, 414}},
-        {"values in the front slots",
-         {5, 0, 0, 0, 0, 0, 1, 414, 102, 305, 210, 111, 407, 303},
-         {0, 0, 0, 0, 0, 1, 5, 102, 111, 210, 303, 305, 407, 414}},
-        {"not card codes",
-         {0, 0, 0, 0, 0, 0, 0, 101, -7, 2'000'000'000, 515, 199, 0, 102},
-         {-7, 0, 0, 0, 0, 0, 0, 0, 0, 101, 102, 199, 515, 2'000'000'000}},
     };
+    std::vector<Case> cases = {
+        {"values in the first and last front slots",
+         {5, 0, 0, 0, 0, 0, 1, 414, 102, 305, 210, 111, 407, 303}},
+        {"101, the lowest code that is no card, among cards",
+         {0, 0, 0, 0, 0, 0, 0, 107, 106, 105, 104, 103, 102, 101}},
+        {"zero among cards", {0, 0, 0, 0, 0, 0, 0, 414, 0, 305, 210, 111, 407, 303}},
+        {"minus one among cards", {0, 0, 0, 0, 0, 0, 0, 414, 102, -1, 210, 111, 407, 303}},
+        {"the lowest int among cards",
+         {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, INT32_MIN, 111, 407, 303}},
+        {"511 among cards", {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, 210, 511, 407, 303}},
+        {"512 among cards", {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, 210, 111, 512, 303}},
+        {"4096 among cards", {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, 210, 111, 407, 4096}},
+        {"the highest int among cards",
+         {0, 0, 0, 0, 0, 0, 0, INT32_MAX, 102, 305, 210, 111, 407, 303}},
+        {"no card at all", {0, 0, 0, 0, 0, 0, 0, 101, -7, 2'000'000'000, 515, 199, 0, 102}},
+        {"a card twice", {0, 0, 0, 0, 0, 0, 0, 414, 102, 414, 203, 309, 310, 402}},
+        {"one card seven times", {0, 0, 0, 0, 0, 0, 0, 305, 305, 305, 305, 305, 305, 305}},
+        {"ranks, not codes", {0, 0, 0, 0, 0, 0, 0, 9, 2, 9, 14, 2, 9, 9}},
+    };
+    for (std::size_t slot = 0; slot < kFirstCardSlot; ++slot) {
+        Hand hand = {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, 210, 111, 407, 303};
+        hand[slot] = 7;
+        cases.push_back({"7 in front slot " + std::to_string(slot), hand});
+    }
     for (const auto& c : cases) {
+        Hand expected = c.hand;
+        std::sort(expected.begin(), expected.end());
         Hand hand = c.hand;
         sortHand(hand);
-        EXPECT_EQ(hand, c.sorted) << c.name;
+        EXPECT_EQ(hand, expected) << c.name;
     }
 }
 

@@ -79,10 +79,22 @@ TEST(RankTableTest, EveryMultisetOfSevenRanksHasItsOwnClass) {
 
 TEST(RankTableTest, AnyKeyGivesAClassInTheTable) {
     const RankTable& table = rankTable();
-    for (HandKey key : {HandKey{0}, ~HandKey{0}, kEmptyHandKey + kKeyOfCode[414] * 9}) {
-        const RankClass* found = &table.classOf(key);
-        EXPECT_GE(found, table.classes.data());
-        EXPECT_LT(found, table.classes.data() + table.classes.size());
+    const struct {
+        const char* name;
+        HandKey key;
+    } cases[] = {
+        {"all bits clear", HandKey{0}},
+        {"all bits set", ~HandKey{0}},
+        {"one card nine times", kEmptyHandKey + kKeyOfCode[414] * 9},
+        // Many high cards: the multisets with these high counts come last, so the low cards lead
+        // past the end.
+        {"nine cards, four aces and three kings",
+         keyOf({114, 214, 314, 414, 113, 213, 313, 102, 103})},
+    };
+    for (const auto& c : cases) {
+        const RankClass* found = &table.classOf(c.key);
+        EXPECT_GE(found, table.classes.data()) << c.name;
+        EXPECT_LT(found, table.classes.data() + table.classes.size()) << c.name;
     }
 }
 

@@ -18,8 +18,7 @@ enum class ReadFailure {
     EndOnce,    // the end comes once, then more input follows, as at a terminal after Ctrl-D
 };
 
-// Serves `text` one character per read; then fails as `failure` says. With EndOnce, `more`
-// follows the one end.
+// Serves `text` one character per read; then fails once as `failure` says, and serves `more`.
 class FailingInput : public std::streambuf {
   public:
     FailingInput(std::string text, ReadFailure failure, std::string more = "")
@@ -39,19 +38,16 @@ class FailingInput : public std::streambuf {
             ++served_;
             return traits_type::to_int_type(*gptr());
         }
-        switch (failure_) {
-            case ReadFailure::None:
-                break;
-            case ReadFailure::Throw:
-                throw std::runtime_error("read failed");
-            case ReadFailure::BadStream:
-                if (stream_ != nullptr) stream_->setstate(std::ios::badbit);
-                break;
-            case ReadFailure::EndOnce:
-                text_ = more_;
-                next_ = 0;
-                failure_ = ReadFailure::None;
-                break;
+        const ReadFailure failure = failure_;
+        if (failure == ReadFailure::None) return traits_type::eof();
+        // The failure comes once and `more` follows, so that a reader that reads on after it is
+        // served the rest, and caught at it.
+        text_ = more_;
+        next_ = 0;
+        failure_ = ReadFailure::None;
+        if (failure == ReadFailure::Throw) throw std::runtime_error("read failed");
+        if (failure == ReadFailure::BadStream && stream_ != nullptr) {
+            stream_->setstate(std::ios::badbit);
         }
         return traits_type::eof();
     }

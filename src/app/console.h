@@ -8,6 +8,10 @@
 
 namespace holdem {
 
+// The descriptors of standard input and output, the same on POSIX systems and Windows.
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+
 // Turns how the dialogue ended into the exit status: 0 when the user declined or the input ended,
 // 1 when reading or writing failed, after one line on `errors` naming the failure and the cause
 // given as an errno value (such as "holdem: cannot read standard input: Is a directory").

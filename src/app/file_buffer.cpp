@@ -1,10 +1,17 @@
 // A stream buffer over an open file descriptor that keeps the cause of a failed read or write.
 #include "holdem/app/file_buffer.h"
 
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <system_error>
+#include <utility>
 
 namespace holdem {
 
@@ -15,17 +22,38 @@ constexpr std::size_t kBlockSize = 65536;
 
 }  // namespace
 
-FileBuffer::FileBuffer(int fd) : fd_(fd), input_(kBlockSize), output_(kBlockSize) {
+FileCalls systemFileCalls() {
+#if defined(_WIN32)
+    // The C runtime counts in unsigned int; a block is far below its limit.
+    return {
+        [](int fd, char* data, std::size_t size) -> std::ptrdiff_t {
+            return ::_read(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+        },
+        [](int fd, const char* data, std::size_t size) -> std::ptrdiff_t {
+            return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+        }};
+#else
+    return {[](int fd, char* data, std::size_t size) -> std::ptrdiff_t {
+                return ::read(fd, data, size);
+            },
+            [](int fd, const char* data, std::size_t size) -> std::ptrdiff_t {
+                return ::write(fd, data, size);
+            }};
+#endif
+}
+
+FileBuffer::FileBuffer(int fd, FileCalls calls)
+    : fd_(fd), calls_(std::move(calls)), input_(kBlockSize), output_(kBlockSize) {
     setg(input_.data(), input_.data(), input_.data());
     setp(output_.data(), output_.data() + output_.size());
 }
 
 FileBuffer::int_type FileBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    ssize_t count = -1;
+    std::ptrdiff_t count = -1;
     if (error_ == 0) {
         do {
-            count = ::read(fd_, input_.data(), input_.size());
+            count = calls_.read(fd_, input_.data(), input_.size());
         } while (count < 0 && errno == EINTR);
         if (count < 0) error_ = errno;
     }
@@ -49,7 +77,8 @@ int FileBuffer::sync() {
 bool FileBuffer::writeHeld() {
     const char* next = pbase();
     while (error_ == 0 && next < pptr()) {
-        const ssize_t count = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+        const std::ptrdiff_t count =
+            calls_.write(fd_, next, static_cast<std::size_t>(pptr() - next));
         if (count > 0) {
             next += count;
         } else if (count == 0) {

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <system_error>
+
+#include "holdem/app/dialogue.h"
 
 namespace holdem {
 namespace {
@@ -64,6 +69,84 @@ TEST(FileBufferTest, FailedWriteFailsTheStreamAndKeepsTheCause) {
     EXPECT_TRUE(out.bad());
     EXPECT_EQ(buffer.error(), ENOSPC);
     close(full);
+}
+
+// A descriptor as the kernel may serve it: at most `limit` bytes a call, and every `interrupt`-th
+// call (0: none) interrupted by a signal before it moves anything.
+struct Channel {
+    std::size_t limit;
+    int interrupt;
+    int calls = 0;
+
+    // False, with errno set, when this call is interrupted.
+    bool proceeds() {
+        ++calls;
+        if (interrupt == 0 || calls % interrupt != 0) return true;
+        errno = EINTR;
+        return false;
+    }
+};
+
+// What a session writes through file buffers over `input` and `output`, given `text` to read.
+std::string sessionOver(Channel input, Channel output, const std::string& text, DialogueEnd& end) {
+    std::size_t read = 0;
+    std::string written;
+    FileCalls calls;
+    calls.read = [&](int, char* data, std::size_t size) -> std::ptrdiff_t {
+        if (!input.proceeds()) return -1;
+        const std::size_t count = std::min({size, input.limit, text.size() - read});
+        std::memcpy(data, text.data() + read, count);
+        read += count;
+        return static_cast<std::ptrdiff_t>(count);
+    };
+    calls.write = [&](int, const char* data, std::size_t size) -> std::ptrdiff_t {
+        if (!output.proceeds()) return -1;
+        const std::size_t count = std::min(size, output.limit);
+        written.append(data, count);
+        return static_cast<std::ptrdiff_t>(count);
+    };
+    {
+        FileBuffer inputBuffer(0, calls);
+        FileBuffer outputBuffer(1, calls);
+        std::istream in(&inputBuffer);
+        std::ostream out(&outputBuffer);
+        in.tie(&out);
+        end = runDialogue(in, out, 7);
+        out.flush();
+    }
+    return written;
+}
+
+TEST(FileBufferTest, ShortAndInterruptedCallsLoseAndRepeatNothing) {
+    std::string text = "999 abc 214 309 105 207 411 303 112\ny\n";
+    for (int hand = 0; hand < 40; ++hand) text += "113 212 305 405 107 203 409\r\nyes\n";
+    std::istringstream plainIn(text);
+    std::ostringstream plainOut;
+    const DialogueEnd plainEnd = runDialogue(plainIn, plainOut, 7);
+    ASSERT_EQ(plainEnd, DialogueEnd::InputEnded);
+
+    constexpr std::size_t whole = ~std::size_t{0};
+    const struct {
+        const char* name;
+        Channel input;
+        Channel output;
+    } cases[] = {
+        {"whole blocks", {whole, 0}, {whole, 0}},
+        {"reads of one byte", {1, 0}, {whole, 0}},
+        {"reads of three bytes", {3, 0}, {whole, 0}},
+        {"writes of one byte", {whole, 0}, {1, 0}},
+        {"writes of seven bytes", {whole, 0}, {7, 0}},
+        {"every other read interrupted", {whole, 2}, {whole, 0}},
+        {"every other read interrupted, reads of five bytes", {5, 2}, {whole, 0}},
+        {"every other write interrupted", {whole, 0}, {whole, 2}},
+        {"every third write interrupted, writes of two bytes", {whole, 0}, {2, 3}},
+        {"everything short and interrupted", {1, 2}, {3, 2}},
+    };
+    for (const auto& c : cases) {
+        DialogueEnd end{};
+        EXPECT_EQ(sessionOver(c.input, c.output, text, end), plainOut.str()) << c.name;
+        EXPECT_EQ(end, plainEnd) << c.name;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "holdem/app/file_buffer.h"
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
+#include <stdlib.h>
 #else
 #include <unistd.h>
 #endif
@@ -20,7 +22,20 @@ namespace {
 // As large as a pipe holds, so that piped input and output move in few system calls.
 constexpr std::size_t kBlockSize = 65536;
 
+#if defined(_WIN32)
+// The C runtime's default ends the program at once on a call with a closed descriptor; with
+// this one the call fails with EBADF instead, as on POSIX systems.
+void ignoreInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, uintptr_t) {}
+#endif
+
 }  // namespace
+
+void useStandardStreamsAsBytes() {
+#if defined(_WIN32)
+    _set_invalid_parameter_handler(ignoreInvalidParameter);
+    for (int fd = 0; fd <= 2; ++fd) ::_setmode(fd, _O_BINARY);
+#endif
+}
 
 FileCalls systemFileCalls() {
 #if defined(_WIN32)

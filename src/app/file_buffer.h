@@ -18,6 +18,12 @@ struct FileCalls {
 // The system's own calls: read and write on POSIX systems, _read and _write on Windows.
 FileCalls systemFileCalls();
 
+// Makes standard input, output and error carry the dialogue's bytes unchanged, as on POSIX
+// systems: on Windows switches them to binary mode ("\n" written as it is, Ctrl-Z an ordinary
+// character) and has a call on a closed one fail with EBADF rather than end the program.
+// Elsewhere does nothing. For the start of main.
+void useStandardStreamsAsBytes();
+
 // Reads or writes the file descriptor `fd` (left open) in blocks through `calls`, retrying
 // interrupted calls and continuing short ones. A failed read throws std::system_error; a failed
 // write makes the write or flush fail and drops the output still held. Either way error() then

@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "holdem/app/console.h"
+#include "holdem/app/file_buffer.h"
 
 int main() {
+    holdem::useStandardStreamsAsBytes();
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     return holdem::runConsole(holdem::kStandardInput, holdem::kStandardOutput, std::cerr, seed);
 }

@@ -1,13 +1,13 @@
 // Tests of the program's exit status and its one line on standard error.
 #include "holdem/app/console.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <sstream>
 #include <string>
+
+#include "descriptors.h"
 
 namespace holdem {
 namespace {
@@ -39,37 +39,28 @@ TEST(ExitStatusTest, FailuresGetStatusOneAndOneLine) {
     }
 }
 
-// A file of the test's own, removed when the test ends.
-struct TemporaryFile {
-    std::string path = testing::TempDir() + "holdem_console_test_XXXXXX";
-    int fd = mkstemp(path.data());
-    ~TemporaryFile() {
-        close(fd);
-        unlink(path.c_str());
-    }
-};
-
 TEST(RunConsoleTest, DialogueOverFileDescriptors) {
-    TemporaryFile input;
-    TemporaryFile output;
-    const std::string hand = "214 309 105 207 411 303 112 n\n";
-    ASSERT_EQ(write(input.fd, hand.data(), hand.size()), static_cast<ssize_t>(hand.size()));
-    ASSERT_EQ(lseek(input.fd, 0, SEEK_SET), 0);
+    const reference::TemporaryFile input("214 309 105 207 411 303 112 n\n");
+    const reference::TemporaryFile output;
+    const int in = reference::openDescriptor(input.path(), reference::Access::Read);
+    const int out = reference::openDescriptor(output.path(), reference::Access::Write);
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
     std::ostringstream errors;
-    EXPECT_EQ(runConsole(input.fd, output.fd, errors, 1), 0);
+    EXPECT_EQ(runConsole(in, out, errors, 1), 0);
+    reference::closeDescriptor(in);
+    reference::closeDescriptor(out);
     EXPECT_EQ(errors.str(), "");
-    std::string written(4096, '\0');
-    written.resize(static_cast<std::size_t>(pread(output.fd, written.data(), written.size(), 0)));
+    const std::string written = output.contents();
     EXPECT_TRUE(
         written.ends_with("A high; 9 kicker\n\nDo you want to check another poker hand? \n"))
         << written;
 }
 
 TEST(RunConsoleTest, UnreadableInputAndUnwritableOutput) {
-    const int full = open("/dev/full", O_WRONLY);
-    const int empty = open("/dev/null", O_RDONLY);
-    const int sink = open("/dev/null", O_WRONLY);
-    ASSERT_GE(full, 0);
+    using reference::Access;
+    const int empty = reference::openDescriptor(reference::kNullDevice, Access::Read);
+    const int sink = reference::openDescriptor(reference::kNullDevice, Access::Write);
     ASSERT_GE(empty, 0);
     ASSERT_GE(sink, 0);
     const struct {
@@ -80,19 +71,32 @@ TEST(RunConsoleTest, UnreadableInputAndUnwritableOutput) {
     } cases[] = {
         {"input open only for writing", sink, sink,
          "holdem: cannot read standard input: Bad file descriptor\n"},
-        {"output full", empty, full, "holdem: cannot write standard output: No space left"},
         {"output open only for reading", empty, empty,
          "holdem: cannot write standard output: Bad file descriptor\n"},
     };
     for (const auto& c : cases) {
         std::ostringstream errors;
         EXPECT_EQ(runConsole(c.input, c.output, errors, 1), 1) << c.name;
-        EXPECT_TRUE(errors.str().starts_with(c.message)) << c.name << ": " << errors.str();
-        EXPECT_TRUE(errors.str().ends_with("\n")) << c.name;
+        EXPECT_EQ(errors.str(), c.message) << c.name;
     }
-    close(full);
-    close(empty);
-    close(sink);
+    reference::closeDescriptor(empty);
+    reference::closeDescriptor(sink);
+}
+
+TEST(RunConsoleTest, FullDiskIsAFailedWrite) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no device that is always full";
+#else
+    const int empty = reference::openDescriptor(reference::kNullDevice, reference::Access::Read);
+    const int full = reference::openDescriptor("/dev/full", reference::Access::Write);
+    ASSERT_GE(empty, 0);
+    ASSERT_GE(full, 0);
+    std::ostringstream errors;
+    EXPECT_EQ(runConsole(empty, full, errors, 1), 1);
+    EXPECT_EQ(errors.str(), "holdem: cannot write standard output: No space left on device\n");
+    reference::closeDescriptor(empty);
+    reference::closeDescriptor(full);
+#endif
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // Tests of the stream buffer over a file descriptor.
 #include "holdem/app/file_buffer.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,25 +12,29 @@
 #include <string>
 #include <system_error>
 
+#include "descriptors.h"
 #include "holdem/app/dialogue.h"
 
 namespace holdem {
 namespace {
 
 TEST(FileBufferTest, WritesAndReadsAFileOfSeveralBlocks) {
-    std::string path = testing::TempDir() + "holdem_file_buffer_test_XXXXXX";
-    const int fd = mkstemp(path.data());
-    ASSERT_GE(fd, 0);
     std::string text;
-    for (int i = 0; i < 30'000; ++i) text += std::to_string(i) + ' ';
+    for (int i = 0; i < 30'000; ++i) text += std::to_string(i) + (i % 10 == 9 ? '\n' : ' ');
+    const reference::TemporaryFile file;
     {
+        const int fd = reference::openDescriptor(file.path(), reference::Access::Write);
+        ASSERT_GE(fd, 0);
         FileBuffer writer(fd);
         std::ostream out(&writer);
         out << text << std::flush;
         EXPECT_TRUE(out.good());
         EXPECT_EQ(writer.error(), 0);
+        reference::closeDescriptor(fd);
     }
-    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+    EXPECT_EQ(file.contents(), text);  // byte for byte: no line end changed on any system
+    const int fd = reference::openDescriptor(file.path(), reference::Access::Read);
+    ASSERT_GE(fd, 0);
     FileBuffer reader(fd);
     std::istream in(&reader);
     std::string got;
@@ -40,12 +42,11 @@ TEST(FileBufferTest, WritesAndReadsAFileOfSeveralBlocks) {
     EXPECT_EQ(got, text);
     EXPECT_TRUE(in.eof());
     EXPECT_EQ(reader.error(), 0);
-    close(fd);
-    unlink(path.c_str());
+    reference::closeDescriptor(fd);
 }
 
 TEST(FileBufferTest, FailedReadThrowsAndKeepsTheCause) {
-    const int sink = open("/dev/null", O_WRONLY);
+    const int sink = reference::openDescriptor(reference::kNullDevice, reference::Access::Write);
     ASSERT_GE(sink, 0);
     FileBuffer buffer(sink);
     try {
@@ -55,20 +56,28 @@ TEST(FileBufferTest, FailedReadThrowsAndKeepsTheCause) {
         EXPECT_EQ(error.code().value(), EBADF);
     }
     EXPECT_EQ(buffer.error(), EBADF);
-    close(sink);
+    reference::closeDescriptor(sink);
 }
 
 TEST(FileBufferTest, FailedWriteFailsTheStreamAndKeepsTheCause) {
-    const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    FileBuffer buffer(full);
+    // A disk that is full from the first write on.
+    FileCalls calls = systemFileCalls();
+    int writes = 0;
+    calls.write = [&](int, const char*, std::size_t) -> std::ptrdiff_t {
+        ++writes;
+        errno = ENOSPC;
+        return -1;
+    };
+    FileBuffer buffer(1, calls);
     std::ostream out(&buffer);
     out << "Example: 314 = A of Diamonds\n\n";
     EXPECT_TRUE(out.good());  // still held in the buffer
+    EXPECT_EQ(writes, 0);
     out.flush();
     EXPECT_TRUE(out.bad());
     EXPECT_EQ(buffer.error(), ENOSPC);
-    close(full);
+    out << "more" << std::flush;
+    EXPECT_EQ(writes, 1);  // what failed once is not tried again
 }
 
 // A descriptor as the kernel may serve it: at most `limit` bytes a call, and every `interrupt`-th

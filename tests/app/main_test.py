@@ -1,19 +1,42 @@
 #!/usr/bin/env python3
 """Tests of the holdem program itself: a scripted session through a pipe, and a person at a
-terminal. Usage: main_test.py PATH_TO_HOLDEM [unittest arguments]"""
+terminal. Usage: main_test.py [--emulator=COMMAND] [--system=NAME] PATH_TO_HOLDEM [unittest
+arguments]. The emulator (such as "qemu-s390x -L /usr/s390x-linux-gnu" or "wine") runs the
+program of a cross build; the system is the one the program was built for, as CMake names it.
+Exits with status 77 when every test selected was skipped, as none can apply on that system."""
 
 import os
-import pty
 import re
 import select
+import shlex
 import signal
 import subprocess
 import sys
 import time
 import unittest
 
+try:
+    import pty
+except ImportError:  # on Windows
+    pty = None
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-HOLDEM = None  # set from the command line
+
+
+def take_command_line():
+    """Takes the options and the program's path off sys.argv, leaving unittest's arguments;
+    returns the command that starts the program and whether it was built for Windows."""
+    emulator, windows = [], False
+    while len(sys.argv) > 1 and sys.argv[1].startswith("--"):
+        option, _, value = sys.argv.pop(1).partition("=")
+        if option == "--emulator":
+            emulator = shlex.split(value)
+        elif option == "--system":
+            windows = value == "Windows"
+    return emulator + [os.path.abspath(sys.argv.pop(1))], windows
+
+
+HOLDEM, WINDOWS = take_command_line()
 
 RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"]
 SUITS = ["Hearts", "Clubs", "Diamonds", "Spades"]
@@ -30,7 +53,7 @@ def names_of(code):
 class TranscriptTest(unittest.TestCase):
     def test_scripted_session_gives_the_whole_transcript(self):
         with open(os.path.join(HERE, "main_session.in"), "rb") as script:
-            result = subprocess.run([HOLDEM], stdin=script, capture_output=True, timeout=30)
+            result = subprocess.run(HOLDEM, stdin=script, capture_output=True, timeout=30)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, b"")
         output = result.stdout.decode()
@@ -44,6 +67,19 @@ class TranscriptTest(unittest.TestCase):
             self.assertEqual(EXAMPLE.sub(check_example, output), expected.read())
 
 
+    def test_every_byte_is_read_and_written_as_it_is(self):
+        # Ctrl-Z is no end of the input and a carriage return no part of a word, on every system;
+        # every line end written is a bare "\n".
+        hand = b"\x1a 214 309\r\n105 207 411 303 112\r\nn\r\n"
+        result = subprocess.run(HOLDEM, input=hand, capture_output=True, timeout=30)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        output = EXAMPLE.sub("Example", result.stdout.decode())
+        self.assertEqual(output.count(" ! Invalid Card !\n"), 1)
+        self.assertTrue(output.endswith("A high; 9 kicker\n\n" + QUESTION + "\n"), output)
+        self.assertNotIn("\r", output)
+
+
 HAND = b"214 309 105 207 411 303 112\nn\n"
 FIRST_PROMPT = "Enter your first card(1:h 2:c 3:d 4:s)(02:2-14:A): "
 
@@ -51,10 +87,14 @@ FIRST_PROMPT = "Enter your first card(1:h 2:c 3:d 4:s)(02:2-14:A): "
 class BrokenStreamsTest(unittest.TestCase):
     """Standard input or output that cannot be used: one line on standard error, status 1."""
 
-    def run_holdem(self, stdin, stdout, pass_fds=()):
-        result = subprocess.run([HOLDEM], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                                timeout=30, pass_fds=pass_fds)
-        return result.returncode, result.stderr.decode(), result.stdout
+    def assert_one_line(self, stderr, failure, cause):
+        """Standard error is the one line of the failure and its cause. On Windows the cause is
+        the C runtime's own word for it, which need not be the POSIX one."""
+        text = stderr.decode()
+        if WINDOWS:
+            self.assertRegex(text, "^" + re.escape(failure) + r"[^\n]+\n\Z")
+        else:
+            self.assertEqual(text, failure + cause + "\n")
 
     def test_unreadable_input_ends_the_dialogue_and_says_why(self):
         cases = [("closed", -1, "Bad file descriptor"),
@@ -64,13 +104,12 @@ class BrokenStreamsTest(unittest.TestCase):
                 # With stdin=-1 given to close_fds, the child starts without a descriptor 0.
                 stdin = fd if fd >= 0 else None
                 preexec = None if fd >= 0 else (lambda: os.close(0))
-                result = subprocess.run([HOLDEM], stdin=stdin, capture_output=True, timeout=30,
+                result = subprocess.run(HOLDEM, stdin=stdin, capture_output=True, timeout=30,
                                         preexec_fn=preexec)
                 if fd >= 0:
                     os.close(fd)
                 self.assertEqual(result.returncode, 1)
-                self.assertEqual(result.stderr.decode(),
-                                 f"holdem: cannot read standard input: {cause}\n")
+                self.assert_one_line(result.stderr, "holdem: cannot read standard input: ", cause)
                 # What the user saw: the example, the first prompt, and the closing line end.
                 shown = EXAMPLE.sub("Example", result.stdout.decode())
                 self.assertEqual(shown, f"Example\n\n{FIRST_PROMPT}\n")
@@ -84,19 +123,19 @@ class BrokenStreamsTest(unittest.TestCase):
                 os.close(write_end)
                 if target:
                     with open(target, "wb") as output:
-                        result = subprocess.run([HOLDEM], stdin=read_end, stdout=output,
+                        result = subprocess.run(HOLDEM, stdin=read_end, stdout=output,
                                                 stderr=subprocess.PIPE, timeout=30)
                 else:
-                    result = subprocess.run([HOLDEM], stdin=read_end, stderr=subprocess.PIPE,
+                    result = subprocess.run(HOLDEM, stdin=read_end, stderr=subprocess.PIPE,
                                             timeout=30, preexec_fn=lambda: os.close(1))
                 os.close(read_end)
                 self.assertEqual(result.returncode, 1)
-                self.assertEqual(result.stderr.decode(),
-                                 f"holdem: cannot write standard output: {cause}\n")
+                self.assert_one_line(result.stderr, "holdem: cannot write standard output: ",
+                                     cause)
 
     def test_closed_pipe_ends_the_program_quietly(self):
         hands = HAND.replace(b"n\n", b"y\n") * 20000 + HAND
-        holdem = subprocess.Popen([HOLDEM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        holdem = subprocess.Popen(HOLDEM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE)
         holdem.stdout.read(10)
         holdem.stdout.close()
@@ -105,8 +144,13 @@ class BrokenStreamsTest(unittest.TestCase):
             holdem.stdin.close()
         except BrokenPipeError:
             holdem.stdin = None  # closed by the program's end; nothing more to flush
-        self.assertEqual(holdem.wait(timeout=30), -signal.SIGPIPE)
-        self.assertEqual(holdem.stderr.read(), b"")
+        if WINDOWS:  # no SIGPIPE: the write fails, as any other
+            self.assertEqual(holdem.wait(timeout=30), 1)
+            self.assert_one_line(holdem.stderr.read(), "holdem: cannot write standard output: ",
+                                 "")
+        else:
+            self.assertEqual(holdem.wait(timeout=30), -signal.SIGPIPE)
+            self.assertEqual(holdem.stderr.read(), b"")
         holdem.stderr.close()
 
 
@@ -136,12 +180,12 @@ QUESTION = "Do you want to check another poker hand? "
 class Terminal:
     """The program on a pseudo-terminal, read and typed at as a person would."""
 
-    def __init__(self, program, ignore_hangup=False):
+    def __init__(self, command, ignore_hangup=False):
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             if ignore_hangup:  # as under nohup
                 signal.signal(signal.SIGHUP, signal.SIG_IGN)
-            os.execv(program, [program])
+            os.execvp(command[0], command)
         self.screen = ""  # what has appeared and not yet been matched
 
     def expect(self, pattern, timeout=10):
@@ -187,6 +231,7 @@ class Terminal:
         raise AssertionError("the program did not end")
 
 
+@unittest.skipIf(WINDOWS, "Windows has no pseudo-terminal to run the program on")
 class TerminalTest(unittest.TestCase):
     def test_person_at_a_terminal(self):
         terminal = Terminal(HOLDEM)
@@ -224,5 +269,9 @@ class TerminalTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    HOLDEM = os.path.abspath(sys.argv.pop(1))
-    unittest.main()
+    result = unittest.main(exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    for test, reason in result.skipped:
+        print(f"skipped {test.id()}: {reason}")
+    sys.exit(77 if result.testsRun == len(result.skipped) else 0)

@@ -71,15 +71,20 @@ DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed)
         writeExampleCard(generator, out);
         std::array<CardCode, kCardsPerHand> cards{};
         if (const auto end = endAfter(readHand(in, out, cards), out)) return *end;
-        out << std::endl;
+        // No flush here: the input flushes the output before any read that would wait, so
+        // piped hands cost no system call each, and a prompt is on the screen when one is read.
+        out << '\n';
         checkHand(cards, out);
         out << "\n\nDo you want to check another poker hand? ";
         if (!out) return DialogueEnd::WriteFailed;
         const Word answer = readWord(in);
         if (const auto end = endAfter(answer, out)) return *end;
-        out << std::endl;
+        out << '\n';
+        if (answer.first != 'y' && answer.first != 'Y') {
+            out.flush();  // the run's last output, so that its failure is still reported
+            return out ? DialogueEnd::Declined : DialogueEnd::WriteFailed;
+        }
         if (!out) return DialogueEnd::WriteFailed;
-        if (answer.first != 'y' && answer.first != 'Y') return DialogueEnd::Declined;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "descriptors.h"
 #include "holdem/app/dialogue.h"
@@ -85,6 +86,7 @@ TEST(FileBufferTest, FailedWriteFailsTheStreamAndKeepsTheCause) {
 struct Channel {
     std::size_t limit;
     int interrupt;
+    bool byLine = false;  // a read ends after a line end, as on a terminal
     int calls = 0;
 
     // False, with errno set, when this call is interrupted.
@@ -96,14 +98,25 @@ struct Channel {
     }
 };
 
-// What a session writes through file buffers over `input` and `output`, given `text` to read.
-std::string sessionOver(Channel input, Channel output, const std::string& text, DialogueEnd& end) {
-    std::size_t read = 0;
+constexpr std::size_t kWhole = ~std::size_t{0};
+
+// What a session through file buffers over `input` and `output` wrote, given `text` to read.
+struct Session {
     std::string written;
+    DialogueEnd end{};
+    int writes = 0;                  // write calls that moved bytes
+    std::vector<std::size_t> shown;  // at each read call, how many bytes had been written
+};
+
+Session sessionOver(Channel input, Channel output, const std::string& text) {
+    Session session;
+    std::size_t read = 0;
     FileCalls calls;
     calls.read = [&](int, char* data, std::size_t size) -> std::ptrdiff_t {
+        session.shown.push_back(session.written.size());
         if (!input.proceeds()) return -1;
-        const std::size_t count = std::min({size, input.limit, text.size() - read});
+        std::size_t count = std::min({size, input.limit, text.size() - read});
+        if (input.byLine) count = std::min(count, text.find('\n', read) + 1 - read);
         std::memcpy(data, text.data() + read, count);
         read += count;
         return static_cast<std::ptrdiff_t>(count);
@@ -111,7 +124,8 @@ std::string sessionOver(Channel input, Channel output, const std::string& text, 
     calls.write = [&](int, const char* data, std::size_t size) -> std::ptrdiff_t {
         if (!output.proceeds()) return -1;
         const std::size_t count = std::min(size, output.limit);
-        written.append(data, count);
+        session.written.append(data, count);
+        ++session.writes;
         return static_cast<std::ptrdiff_t>(count);
     };
     {
@@ -120,10 +134,10 @@ std::string sessionOver(Channel input, Channel output, const std::string& text, 
         std::istream in(&inputBuffer);
         std::ostream out(&outputBuffer);
         in.tie(&out);
-        end = runDialogue(in, out, 7);
+        session.end = runDialogue(in, out, 7);
         out.flush();
     }
-    return written;
+    return session;
 }
 
 TEST(FileBufferTest, ShortAndInterruptedCallsLoseAndRepeatNothing) {
@@ -134,27 +148,54 @@ TEST(FileBufferTest, ShortAndInterruptedCallsLoseAndRepeatNothing) {
     const DialogueEnd plainEnd = runDialogue(plainIn, plainOut, 7);
     ASSERT_EQ(plainEnd, DialogueEnd::InputEnded);
 
-    constexpr std::size_t whole = ~std::size_t{0};
     const struct {
         const char* name;
         Channel input;
         Channel output;
     } cases[] = {
-        {"whole blocks", {whole, 0}, {whole, 0}},
-        {"reads of one byte", {1, 0}, {whole, 0}},
-        {"reads of three bytes", {3, 0}, {whole, 0}},
-        {"writes of one byte", {whole, 0}, {1, 0}},
-        {"writes of seven bytes", {whole, 0}, {7, 0}},
-        {"every other read interrupted", {whole, 2}, {whole, 0}},
-        {"every other read interrupted, reads of five bytes", {5, 2}, {whole, 0}},
-        {"every other write interrupted", {whole, 0}, {whole, 2}},
-        {"every third write interrupted, writes of two bytes", {whole, 0}, {2, 3}},
+        {"whole blocks", {kWhole, 0}, {kWhole, 0}},
+        {"reads of one byte", {1, 0}, {kWhole, 0}},
+        {"reads of three bytes", {3, 0}, {kWhole, 0}},
+        {"writes of one byte", {kWhole, 0}, {1, 0}},
+        {"writes of seven bytes", {kWhole, 0}, {7, 0}},
+        {"every other read interrupted", {kWhole, 2}, {kWhole, 0}},
+        {"every other read interrupted, reads of five bytes", {5, 2}, {kWhole, 0}},
+        {"every other write interrupted", {kWhole, 0}, {kWhole, 2}},
+        {"every third write interrupted, writes of two bytes", {kWhole, 0}, {2, 3}},
         {"everything short and interrupted", {1, 2}, {3, 2}},
     };
     for (const auto& c : cases) {
-        DialogueEnd end{};
-        EXPECT_EQ(sessionOver(c.input, c.output, text, end), plainOut.str()) << c.name;
-        EXPECT_EQ(end, plainEnd) << c.name;
+        const Session session = sessionOver(c.input, c.output, text);
+        EXPECT_EQ(session.written, plainOut.str()) << c.name;
+        EXPECT_EQ(session.end, plainEnd) << c.name;
+    }
+}
+
+TEST(FileBufferTest, PipedHandsAreWrittenAsTheBufferFillsNotOnceAHand) {
+    std::string text;
+    for (int hand = 0; hand < 1000; ++hand) text += "113 212 305 405 107 203 409 y\n";
+    const Session session = sessionOver({kWhole, 0}, {kWhole, 0}, text);
+    ASSERT_EQ(session.end, DialogueEnd::InputEnded);
+    ASSERT_GT(session.written.size(), 500'000U);
+    // The first prompt before the input's first read, each full block of 64 KiB, the rest before
+    // the read that finds the end, and the line end after it.
+    EXPECT_LE(session.writes, static_cast<int>(session.written.size() / 65536) + 3);
+}
+
+TEST(FileBufferTest, EveryPromptIsWrittenBeforeTheReadThatWaitsForItsAnswer) {
+    // A user at a terminal: each read gives one line, the answer to what is on the screen.
+    const std::string text =
+        "214\n309\n105\n207\n411\n303\nabc\n112\ny\n"
+        "113\n113\n212\n305\n405\n107\n203\n409\nn\n";
+    const Session session = sessionOver({kWhole, 0, true}, {kWhole, 0}, text);
+    ASSERT_EQ(session.end, DialogueEnd::Declined);
+    ASSERT_EQ(session.shown.size(), 18U);  // one read for each line
+    for (std::size_t i = 0; i < session.shown.size(); ++i) {
+        const std::string screen = session.written.substr(0, session.shown[i]);
+        EXPECT_TRUE(screen.ends_with("(02:2-14:A): ") ||
+                    screen.ends_with("Do you want to check another poker hand? "))
+            << "read " << i << " after: "
+            << screen.substr(screen.size() - std::min<std::size_t>(60, screen.size()));
     }
 }
 

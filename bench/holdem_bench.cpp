@@ -1,6 +1,6 @@
-// What a caller pays to sort and classify a hand (listing excluded): over every seven-card hand
+// What a caller pays to sort and classify a hand (listing excluded), over every seven-card hand
 // and over millions of random ones, each filled afresh from codes hidden from the optimiser, with
-// all fourteen slots kept.
+// all fourteen slots kept; and what the strength of a random hand costs, every result kept.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "holdem/cards/card.h"
 #include "holdem/eval/evaluate.h"
 #include "holdem/eval/hand.h"
+#include "holdem/eval/strength.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void BM_EvaluateAllHands(benchmark::State& state) {
     constexpr int n = holdem::kDeckSize;
     const auto& codes = holdem::kAllCards;
     std::int64_t hands = 0;
+    holdem::rankTable();  // built before anything is counted
     for (auto _ : state) {
         for (int a = 0; a < n; ++a)
             for (int b = a + 1; b < n; ++b)
@@ -76,12 +78,36 @@ std::vector<std::array<std::int16_t, 7>> randomHands(std::size_t count) {
 
 void BM_EvaluateRandomHands(benchmark::State& state) {
     static const auto hands = randomHands(std::size_t{1} << 22);
+    holdem::rankTable();  // built before anything is counted
     for (auto _ : state) {
         for (const auto& c : hands) evaluateOne(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
 }
 BENCHMARK(BM_EvaluateRandomHands)->Unit(benchmark::kMillisecond);
+
+// The strength of a hand read from memory that the optimiser knows nothing of; the caller keeps
+// the result. Not inlined, so that callgrind can count the instructions of one call:
+// --toggle-collect='*strengthOne*'.
+[[gnu::noinline]] std::uint32_t strengthOne(const std::array<CardCode, 7>& hand) {
+    return holdem::handStrength(hand);
+}
+
+void BM_HandStrengthRandom(benchmark::State& state) {
+    static const auto hands = [] {
+        std::vector<std::array<CardCode, 7>> wide;
+        for (const auto& hand : randomHands(std::size_t{1} << 22))
+            wide.push_back({hand[0], hand[1], hand[2], hand[3], hand[4], hand[5], hand[6]});
+        return wide;
+    }();
+    static_cast<void>(
+        holdem::handStrength(hands[0]));  // the tables, built before anything is counted
+    for (auto _ : state) {
+        for (const auto& hand : hands) benchmark::DoNotOptimize(strengthOne(hand));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
+}
+BENCHMARK(BM_HandStrengthRandom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,18 +12,29 @@
 namespace holdem {
 
 // The sum over a hand's cards of kKeyOfCode: which ranks it holds how often, and how many cards of
-// each suit. Bits 0 to 13 hold the counts of the ranks 2 to 7 as the digits of a number in base
-// 5, bits 16 to 32 those of the ranks 8 to 14; bits 48 to 63 hold a four-bit count per suit,
-// hearts lowest, each starting at 3 so that five cards of a suit set the field's top bit.
+// each suit. Bits 0 to 15 hold a four-bit count per suit, hearts lowest, each starting at 3 so
+// that five cards of a suit set the field's top bit; bits 16 to 31 hold the counts of the ranks 2
+// to 7 as the digits of a number in base 5 (the low part), bits 47 to 63 those of the ranks 8 to
+// 14 (the high part). Each part is taken out by one shift, with no mask: the top bit ends the
+// high part, and a 32-bit word the low one, which seven codes, cards or not, keep below 2^15.
 using HandKey = std::uint64_t;
 
-inline constexpr HandKey kEmptyHandKey = HandKey{0x3333} << 48;
-inline constexpr HandKey kFlushBits = HandKey{0x8888} << 48;
+inline constexpr HandKey kEmptyHandKey = 0x3333;
+inline constexpr HandKey kFlushBits = 0x8888;
 inline constexpr int kLowRanks = 6;   // 2 to 7
 inline constexpr int kHighRanks = 7;  // 8 to 14
-inline constexpr HandKey kLowKeyMask = (1 << 14) - 1;
-inline constexpr int kHighKeyShift = 16;
-inline constexpr HandKey kHighKeyMask = (1 << 17) - 1;
+inline constexpr int kLowKeyShift = 16;
+inline constexpr int kHighKeyShift = 47;
+
+// The low part of a key; below 2^16 for any key.
+constexpr std::uint32_t lowPartOf(HandKey key) {
+    return static_cast<std::uint32_t>(key) >> kLowKeyShift;
+}
+
+// The high part of a key; below 2^17 for any key.
+constexpr std::uint32_t highPartOf(HandKey key) {
+    return static_cast<std::uint32_t>(key >> kHighKeyShift);
+}
 
 // Each code's share of a HandKey; 0 for a number that is not a card. 512 entries of 8 bytes.
 inline constexpr auto kKeyOfCode = [] {
@@ -34,8 +45,8 @@ inline constexpr auto kKeyOfCode = [] {
         const int position = low ? rank - kTwo : rank - kTwo - kLowRanks;
         HandKey digit = 1;
         for (int i = 0; i < position; ++i) digit *= 5;
-        keys[static_cast<std::size_t>(code)] =
-            digit << (low ? 0 : kHighKeyShift) | HandKey{1} << (48 + 4 * (suitOf(code) - kHearts));
+        keys[static_cast<std::size_t>(code)] = digit << (low ? kLowKeyShift : kHighKeyShift) |
+                                               HandKey{1} << 4 * (suitOf(code) - kHearts);
     }
     return keys;
 }();
@@ -62,26 +73,44 @@ struct alignas(16) RankClass {
 
 inline constexpr std::size_t kRankMultisets = 49'205;
 
+// The most multisets of the ranks 2 to 7 that hold the same number of cards (666, those of seven).
+// A key's low part numbers its multiset among these, so that no key, not even one of other than
+// seven cards, numbers a multiset at or past kRankMultisets + kMostLowMultisets.
+inline constexpr std::size_t kMostLowMultisets = [] {
+    std::array<std::size_t, 8> ofSize{};
+    for (HandKey key = 0; key < HandKey{1} << 16; ++key) {
+        HandKey cards = 0;
+        HandKey digits = key;
+        for (int i = 0; i < kLowRanks; ++i, digits /= 5) cards += digits % 5;
+        if (digits == 0 && cards < ofSize.size()) ++ofSize[cards];
+    }
+    return *std::max_element(ofSize.begin(), ofSize.end());
+}();
+
+// Multiset numbers, padded so that the number of any key, a hand's or not, is below it.
+inline constexpr std::size_t kRankMultisetNumbers = kRankMultisets + kMostLowMultisets;
+
 // The classes of all 49,205 multisets of seven ranks, found by running the straight and the
 // rank-group sections on each, and the perfect hash that numbers the multisets. Fixed arrays, so
-// that a look-up needs no pointer; about 1.1 MB, of which 787 KB are classes.
+// that a look-up needs no pointer; about 1.2 MB, of which 798 KB are classes.
 struct RankTable {
-    // For the counts of the ranks 8 to 14 (the high digits of a key), how many multisets come
+    // For the high part of a key (the counts of the ranks 8 to 14), how many multisets come
     // before those with these high counts: 2^17 entries of 2 bytes.
-    std::array<std::uint16_t, kHighKeyMask + 1> offsetOfHigh;
-    // For the counts of the ranks 2 to 7 (the low digits), the multiset's number among those of
-    // as many low cards: 2^14 entries of 2 bytes.
-    std::array<std::uint16_t, kLowKeyMask + 1> indexOfLow;
-    // The classes by multiset number: 49,205 entries of 16 bytes.
-    std::array<RankClass, kRankMultisets> classes;
+    std::array<std::uint16_t, 1 << 17> offsetOfHigh;
+    // For the low part (the counts of the ranks 2 to 7), the multiset's number among those of as
+    // many low cards: 2^16 entries of 2 bytes.
+    std::array<std::uint16_t, 1 << 16> indexOfLow;
+    // The classes by multiset number, and past them classes that no hand has: 49,871 entries of
+    // 16 bytes.
+    std::array<RankClass, kRankMultisetNumbers> classes;
+
+    // The number of a key's multiset of ranks, below kRankMultisetNumbers for any key.
+    std::size_t numberOf(HandKey key) const {
+        return offsetOfHigh[highPartOf(key)] + std::size_t{indexOfLow[lowPartOf(key)]};
+    }
 
     // The class of a key's hand; any key gives some class, the right one for seven cards.
-    const RankClass& classOf(HandKey key) const {
-        const std::size_t index = offsetOfHigh[key >> kHighKeyShift & kHighKeyMask] +
-                                  std::size_t{indexOfLow[key & kLowKeyMask]};
-        // Only a key of other than seven cards can point past the end.
-        return classes[std::min(index, kRankMultisets - 1)];
-    }
+    const RankClass& classOf(HandKey key) const { return classes[numberOf(key)]; }
 };
 
 // Fills the table from the sections' rules, in a few milliseconds.

@@ -10,7 +10,7 @@ build=$(realpath "${1:-$root/build}")
 work=$build/consumers
 rm -rf "$work" && mkdir -p "$work"
 version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-expected="1 5 13 12 9 0 0"
+expected="1 5 13 12 9 0 0 wins"
 hand=$'214 309 105 207 411 303 112\nn\n'
 strict=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror)
 

@@ -1,7 +1,8 @@
-// Evaluates one hand with the installed evaluator and prints slots 0 to 6: the category and the
-// ranks that describe it.
+// Evaluates one hand with the installed evaluator and prints slots 0 to 6, the category and the
+// ranks that describe it, then whether the hand beats a lower pair by strength.
 #include <holdem/eval/evaluate.h>
 #include <holdem/eval/hand.h>
+#include <holdem/eval/strength.h>
 
 #include <cstddef>
 #include <iostream>
@@ -11,7 +12,10 @@ int main() {
     holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, 113, 212, 305, 405, 107, 203, 409};
     holdem::sortHand(hand);
     holdem::classifyHand(hand, 113, 212);
-    for (std::size_t slot = 0; slot <= 6; ++slot)
-        std::cout << hand[slot] << (slot < 6 ? ' ' : '\n');
-    return hand[0] == holdem::OnePair ? 0 : 1;
+    for (std::size_t slot = 0; slot <= 6; ++slot) std::cout << hand[slot] << ' ';
+    // The same table with a pair of fours in place of the fives.
+    const bool wins = holdem::handStrength({113, 212, 305, 405, 107, 203, 409}) >
+                      holdem::handStrength({113, 212, 304, 404, 107, 203, 409});
+    std::cout << (wins ? "wins" : "loses") << '\n';
+    return hand[0] == holdem::OnePair && wins ? 0 : 1;
 }

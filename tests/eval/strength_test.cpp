@@ -1,0 +1,139 @@
+// Tests of the strength that orders hands as a showdown does.
+#include "holdem/eval/strength.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace holdem {
+namespace {
+
+using Cards = std::array<CardCode, 7>;
+
+TEST(HandStrengthTest, OrdersHandsAsAShowdownDoes) {
+    // Each row: a hand that beats the next one, or ties with it.
+    const struct {
+        const char* name;
+        Cards better;
+        Cards worse;
+        bool tie;
+    } cases[] = {
+        {"suits never count",
+         {114, 213, 309, 405, 103, 202, 307},
+         {414, 113, 209, 305, 403, 102, 207},
+         true},
+        {"cards past the best five do not count",
+         {114, 213, 309, 405, 104, 202, 307},
+         {114, 213, 309, 405, 103, 202, 407},
+         true},
+        {"the fifth kicker decides a high card",
+         {114, 213, 309, 407, 105, 203, 302},
+         {114, 213, 309, 407, 104, 203, 302},
+         false},
+        {"a pair beats the best high card",
+         {102, 202, 303, 404, 105, 207, 308},
+         {114, 213, 312, 410, 109, 207, 306},
+         false},
+        {"the pair's rank before its kickers",
+         {103, 203, 304, 405, 107, 208, 309},
+         {102, 202, 314, 413, 112, 210, 308},
+         false},
+        {"a third pair is the kicker of two pair",
+         {113, 213, 312, 412, 105, 205, 309},
+         {113, 213, 312, 412, 104, 208, 303},
+         false},
+        {"the ace-low straight is the lowest",
+         {102, 203, 304, 405, 106, 211, 313},
+         {114, 202, 303, 404, 105, 211, 313},
+         false},
+        {"a straight counts by its top card",
+         {106, 207, 308, 409, 110, 202, 303},
+         {105, 206, 307, 408, 109, 202, 303},
+         false},
+        {"a flush beats a straight",
+         {102, 104, 106, 108, 111, 303, 405},
+         {110, 211, 312, 413, 114, 202, 303},
+         false},
+        {"a flush by its five highest cards",
+         {114, 112, 110, 108, 103, 102, 307},
+         {114, 112, 110, 108, 102, 213, 313},
+         false},
+        {"flushes of other suits tie",
+         {114, 112, 110, 108, 103, 202, 307},
+         {414, 412, 410, 408, 403, 102, 207},
+         true},
+        {"the low cards of a six-card flush do not count",
+         {114, 112, 110, 108, 104, 103, 207},
+         {114, 112, 110, 108, 104, 102, 307},
+         true},
+        {"a full house beats a flush",
+         {102, 202, 302, 103, 203, 404, 405},
+         {114, 113, 112, 111, 109, 202, 303},
+         false},
+        {"the three of a full house before its pair",
+         {103, 203, 303, 102, 202, 404, 405},
+         {102, 202, 302, 114, 214, 413, 412},
+         false},
+        {"of two threes the higher is the three",
+         {109, 209, 309, 108, 208, 308, 402},
+         {109, 209, 309, 108, 208, 407, 406},
+         true},
+        {"four of a kind by its kicker",
+         {105, 205, 305, 405, 114, 202, 303},
+         {105, 205, 305, 405, 113, 212, 311},
+         false},
+        {"the ace-low straight flush beats four aces",
+         {114, 102, 103, 104, 105, 209, 311},
+         {114, 214, 314, 414, 113, 213, 313},
+         false},
+        {"a royal flush beats a king-high one",
+         {114, 113, 112, 111, 110, 109, 208},
+         {413, 412, 411, 410, 409, 408, 114},
+         false},
+    };
+    for (const auto& c : cases) {
+        const std::uint32_t better = handStrength(c.better);
+        const std::uint32_t worse = handStrength(c.worse);
+        if (c.tie) {
+            EXPECT_EQ(better, worse) << c.name;
+        } else {
+            EXPECT_GT(better, worse) << c.name;
+        }
+    }
+}
+
+TEST(HandStrengthTest, TheOrderOfTheCardsDoesNotCount) {
+    for (Cards cards :
+         {Cards{113, 213, 312, 412, 105, 205, 309}, Cards{102, 104, 106, 108, 111, 303, 405},
+          Cards{114, 102, 103, 104, 105, 209, 311}}) {
+        std::sort(cards.begin(), cards.end());
+        const std::uint32_t strength = handStrength(cards);
+        while (std::next_permutation(cards.begin(), cards.end())) {
+            ASSERT_EQ(handStrength(cards), strength) << cards[0] << ' ' << cards[6];
+        }
+    }
+}
+
+TEST(HandStrengthTest, TheWorstAndTheBestHandsAreTheEndsOfTheScale) {
+    EXPECT_EQ(handStrength({102, 203, 304, 405, 107, 208, 309}), 1U);  // 9 high, 2 3 4 5 7 8 9
+    EXPECT_EQ(handStrength({114, 113, 112, 111, 110, 202, 303}), 4'824U);
+}
+
+TEST(HandStrengthTest, AnyIntegersGiveANumberOnTheScale) {
+    const struct {
+        const char* name;
+        Cards cards;
+    } cases[] = {
+        {"zeros", {}},
+        {"one card seven times", {114, 114, 114, 114, 114, 114, 114}},
+        {"five cards of one suit twice", {102, 102, 103, 103, 104, 105, 106}},
+        {"not cards", {101, 115, 100, 0, 99, 500, 511}},
+        {"far outside", {-1, INT_MIN, INT_MAX, 512, 4096, -414, 1 << 20}},
+    };
+    for (const auto& c : cases) EXPECT_LE(handStrength(c.cards), 4'824U) << c.name;
+}
+
+}  // namespace
+}  // namespace holdem

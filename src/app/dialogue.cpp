@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "holdem/app/card_entry.h"
@@ -16,12 +18,20 @@ namespace holdem {
 
 namespace {
 
+constexpr std::string_view kQuestion = "\n\nDo you want to check another poker hand? ";
+
 void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
     const Suit suit = static_cast<Suit>(generator() % kSuits) + kHearts;
     const Rank rank = static_cast<Rank>(generator() % kRanks) + kTwo;
     const CardCode sampleCard = makeCard(suit, rank);
-    out << "Example: " << sampleCard << " = " << rankName(rankOf(sampleCard)) << " of "
-        << suitName(suitOf(sampleCard)) << "\n\n";
+    // Assembled first, then written with one stream operation.
+    std::string line = "Example: " + std::to_string(sampleCard);
+    line += " = ";
+    line += rankNameView(rankOf(sampleCard));
+    line += " of ";
+    line += suitNameView(suitOf(sampleCard));
+    line += "\n\n";
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the
@@ -73,13 +83,13 @@ DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed)
         if (const auto end = endAfter(readHand(in, out, cards), out)) return *end;
         // No flush here: the input flushes the output before any read that would wait, so
         // piped hands cost no system call each, and a prompt is on the screen when one is read.
-        out << '\n';
+        out.put('\n');
         checkHand(cards, out);
-        out << "\n\nDo you want to check another poker hand? ";
+        out.write(kQuestion.data(), static_cast<std::streamsize>(kQuestion.size()));
         if (!out) return DialogueEnd::WriteFailed;
         const Word answer = readWord(in);
         if (const auto end = endAfter(answer, out)) return *end;
-        out << '\n';
+        out.put('\n');
         if (answer.first != 'y' && answer.first != 'Y') {
             out.flush();  // the run's last output, so that its failure is still reported
             return out ? DialogueEnd::Declined : DialogueEnd::WriteFailed;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace holdem {
 
@@ -73,5 +74,10 @@ std::string suitName(Suit suit);
 
 // "2" to "10", "J", "Q", "K" or "A" for the ranks 2 to 14; "Error" for any other number.
 std::string rankName(Rank rank);
+
+// The same names as views of text that lives as long as the program, for writers that copy them
+// at once and so need no text of their own.
+std::string_view suitNameView(Suit suit);
+std::string_view rankNameView(Rank rank);
 
 }  // namespace holdem

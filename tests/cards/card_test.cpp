@@ -56,7 +56,10 @@ TEST(CardTest, SuitNamesAndErrorOutsideTheTable) {
         const char* name;
     } cases[] = {{1, "Hearts"}, {2, "Clubs"}, {3, "Diamonds"}, {4, "Spades"},
                  {0, "Error"},  {5, "Error"}, {-1, "Error"}};
-    for (const auto& c : cases) EXPECT_EQ(suitName(c.suit), c.name) << c.suit;
+    for (const auto& c : cases) {
+        EXPECT_EQ(suitName(c.suit), c.name) << c.suit;
+        EXPECT_EQ(suitNameView(c.suit), c.name) << c.suit;
+    }
 }
 
 TEST(CardTest, RankNamesAndErrorOutsideTheTable) {
@@ -65,7 +68,10 @@ TEST(CardTest, RankNamesAndErrorOutsideTheTable) {
         const char* name;
     } cases[] = {{2, "2"},  {9, "9"},     {10, "10"},   {11, "J"},     {12, "Q"},     {13, "K"},
                  {14, "A"}, {0, "Error"}, {1, "Error"}, {15, "Error"}, {-14, "Error"}};
-    for (const auto& c : cases) EXPECT_EQ(rankName(c.rank), c.name) << c.rank;
+    for (const auto& c : cases) {
+        EXPECT_EQ(rankName(c.rank), c.name) << c.rank;
+        EXPECT_EQ(rankNameView(c.rank), c.name) << c.rank;
+    }
 }
 
 }  // namespace

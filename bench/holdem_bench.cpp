@@ -18,11 +18,11 @@ namespace {
 
 using holdem::CardCode;
 
-// Fills the hand as the dialogue does (the higher-ranked hole card first), sorts and classifies it,
-// and lets every slot escape. Not inlined, so that valgrind's callgrind can count the instructions
-// of one call: --toggle-collect='*evaluateOne*'.
-[[gnu::noinline]] void evaluateOne(CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
-                                   CardCode c6, CardCode c7) {
+// Fills the hand as the dialogue does (the higher-ranked hole card first), sorts and classifies it
+// when `evaluate` is true, and lets every slot escape.
+template <bool evaluate>
+[[gnu::always_inline]] inline void handOne(CardCode c1, CardCode c2, CardCode c3, CardCode c4,
+                                           CardCode c5, CardCode c6, CardCode c7) {
     // The optimiser may assume nothing about the codes, nor move work between calls.
     benchmark::DoNotOptimize(c1);
     benchmark::DoNotOptimize(c2);
@@ -33,10 +33,27 @@ using holdem::CardCode;
     benchmark::DoNotOptimize(c7);
     if (holdem::rankOf(c2) > holdem::rankOf(c1)) std::swap(c1, c2);
     holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, c1, c2, c3, c4, c5, c6, c7};
-    holdem::sortHand(hand);
-    holdem::classifyHand(hand, c1, c2);
+    if constexpr (evaluate) {
+        holdem::sortHand(hand);
+        holdem::classifyHand(hand, c1, c2);
+    }
     benchmark::DoNotOptimize(hand);
     benchmark::ClobberMemory();
+}
+
+// One hand filled, sorted and classified. Not inlined, so that valgrind's callgrind can count the
+// instructions of one call: --toggle-collect='*evaluateOne*'.
+[[gnu::noinline]] void evaluateOne(CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
+                                   CardCode c6, CardCode c7) {
+    handOne<true>(c1, c2, c3, c4, c5, c6, c7);
+}
+
+// The caller's share alone: the same hand filled, nothing sorted or classified. Its count,
+// taken from evaluateOne's, leaves what sortHand and classifyHand cost:
+// --toggle-collect='*fillOne*'.
+[[gnu::noinline]] void fillOne(CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
+                               CardCode c6, CardCode c7) {
+    handOne<false>(c1, c2, c3, c4, c5, c6, c7);
 }
 
 void BM_EvaluateAllHands(benchmark::State& state) {
@@ -85,6 +102,15 @@ void BM_EvaluateRandomHands(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
 }
 BENCHMARK(BM_EvaluateRandomHands)->Unit(benchmark::kMillisecond);
+
+void BM_FillRandomHands(benchmark::State& state) {
+    static const auto hands = randomHands(std::size_t{1} << 22);
+    for (auto _ : state) {
+        for (const auto& c : hands) fillOne(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
+}
+BENCHMARK(BM_FillRandomHands)->Unit(benchmark::kMillisecond);
 
 // The strength of a hand read from memory that the optimiser knows nothing of; the caller keeps
 // the result. Not inlined, so that callgrind can count the instructions of one call:

@@ -15,7 +15,7 @@ namespace holdem {
 // its describing values into slots 0 to 6; slots 7 to 13 end as ranks unless (straight) flush.
 // Inline: a hand without a flush, 97 in 100, is one pass over its cards and one look-up of what
 // the straight and rank-group sections make of its ranks.
-inline void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
+[[gnu::always_inline]] inline void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
     HandKey key = kEmptyHandKey;
     // Unrolled, as seven scalar steps beat the compiler's vector version of the loop.
 #pragma GCC unroll 7

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "holdem/cards/card.h"
 
@@ -21,12 +20,10 @@ inline constexpr int kLastCardSlot = 13;
 namespace detail {
 
 // Each valid card is one bit of a 64-bit set, placed so that the bits stand in the order of the
-// codes: bit 16 * (suit - 1) + rank. Bit 0, which no card uses, stands for every other number
-// below 512. 512 entries of 8 bytes.
-inline constexpr std::uint64_t kNoCard = 1;
+// codes: bit 16 * (suit - 1) + rank. Every other number below 512 has no bit, so that a set of
+// seven entries is seven bits exactly when they are seven distinct cards. 512 entries of 8 bytes.
 inline constexpr auto kCardBitOfCode = [] {
     std::array<std::uint64_t, 512> bits{};
-    bits.fill(kNoCard);
     for (CardCode code : kAllCards)
         bits[static_cast<std::size_t>(code)] = std::uint64_t{1}
                                                << (16 * (suitOf(code) - 1) + rankOf(code));
@@ -55,23 +52,25 @@ inline unsigned lowestBit(std::uint64_t set) {
 // cards, as in every evaluation, and returns true; otherwise returns false and changes nothing.
 // The cards become bits of a set, and reading its bits from the lowest up yields them in order,
 // with no comparison that a branch could mispredict.
-inline bool sortSevenCards(Hand& hand) {
-    std::array<std::uint64_t, 4> front{};  // slots 0 to 6, two to a word, and a zero
-    std::memcpy(front.data(), hand.data(), 7 * sizeof(std::int32_t));
-    if ((front[0] | front[1] | front[2] | front[3]) != 0) return false;
+[[gnu::always_inline]] inline bool sortSevenCards(Hand& hand) {
+    // Tested slot by slot: the caller has just stored them one by one, and a wider load of what
+    // narrower stores wrote stalls.
+    std::int32_t front = 0;
+#pragma GCC unroll 7
+    for (std::size_t slot = 0; slot < kFirstCardSlot; ++slot) front |= hand[slot];
     std::uint32_t allCodes = 0;  // a negative code or one above 511 sets a bit from 9 up here
     // Unrolled, as seven scalar steps beat the compiler's vector version of these loops.
 #pragma GCC unroll 7
     for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
         allCodes |= static_cast<std::uint32_t>(hand[slot]);
     }
-    if (allCodes >= 512) return false;
+    if ((front != 0) | (allCodes >= 512)) return false;
     std::uint64_t cards = 0;
 #pragma GCC unroll 7
     for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)
         cards |= kCardBitOfCode[static_cast<std::uint32_t>(hand[slot])];
-    if ((cards & kNoCard) != 0) return false;
-    // Seven distinct cards are seven bits: taking away the six lowest leaves exactly one.
+    // Seven distinct cards are seven bits: taking away the six lowest leaves exactly one. This
+    // also turns away numbers that are not cards and repeated cards, which give fewer bits.
     std::array<std::uint64_t, 7> rest{cards};
     for (std::size_t i = 1; i < 7; ++i) rest[i] = rest[i - 1] & (rest[i - 1] - 1);
     if (rest[6] == 0 || (rest[6] & (rest[6] - 1)) != 0) return false;
@@ -87,7 +86,7 @@ void sortAllSlots(Hand& hand);
 // Sorts all 14 slots ascending, in place. Fast, and inline so that the sorted cards can stay in
 // registers for what follows, when slots 0 to 6 are zero and slots 7 to 13 hold seven distinct
 // valid cards, as in every evaluation.
-inline void sortHand(Hand& hand) {
+[[gnu::always_inline]] inline void sortHand(Hand& hand) {
     if (!detail::sortSevenCards(hand)) detail::sortAllSlots(hand);
 }
 

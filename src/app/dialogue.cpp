@@ -25,7 +25,8 @@ void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
     const Rank rank = static_cast<Rank>(generator() % kRanks) + kTwo;
     const CardCode sampleCard = makeCard(suit, rank);
     // Assembled first, then written with one stream operation.
-    std::string line = "Example: " + std::to_string(sampleCard);
+    std::string line = "Example: ";
+    line += std::to_string(sampleCard);
     line += " = ";
     line += rankNameView(rankOf(sampleCard));
     line += " of ";

@@ -44,8 +44,12 @@ function(holdem_add_library name)
 endfunction()
 
 # A GoogleTest executable whose tests CTest discovers: holdem_add_test(name LIBS ... [LABELS ...]).
+# One labelled exhaustive is left out under HOLDEM_EXHAUSTIVE_TESTS=OFF.
 function(holdem_add_test target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS;LABELS")
+    if("exhaustive" IN_LIST arg_LABELS AND NOT HOLDEM_EXHAUSTIVE_TESTS)
+        return()
+    endif()
     add_executable(${target} ${target}.cpp)
     holdem_target_options(${target})
     target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main)

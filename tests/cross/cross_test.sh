@@ -12,9 +12,10 @@ toolchain=cmake/toolchains/$system.cmake
 [ -f "$toolchain" ] || { echo "cross_test: no toolchain file $toolchain" >&2; exit 1; }
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_WERROR=ON -DHOLDEM_GTEST_SOURCE=/usr/src/googletest >/dev/null
+    -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_EXHAUSTIVE_TESTS=OFF -DHOLDEM_WERROR=ON \
+    -DHOLDEM_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" -LE exhaustive --output-on-failure -j 4
+ctest --test-dir "$build" --output-on-failure -j 4
 
 if [ "$system" = windows-x86_64 ]; then
     (cd "$build" && cpack >/dev/null)

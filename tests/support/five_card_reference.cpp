@@ -75,8 +75,26 @@ std::size_t FiveCardTable::index(const std::array<int, 5>& ascending) const {
 }
 
 std::int32_t FiveCardTable::bestOfSeven(const std::array<int, 7>& cards) const {
-    return bestOfFive(cards,
-                      [this](const std::array<int, 5>& five) { return value_[index(five)]; });
+    // The index of the five left when the cards at i and j (i < j) are taken away: those before
+    // i keep their positions, those between move down one, those after j move down two. Sums of
+    // each kind's terms, running over the seven, give the 21 indices with a few additions each.
+    std::array<std::array<std::int32_t, 8>, 3> sums{};  // sums[shift][k]: cards 0 to k - 1
+    for (int k = 0; k < 7; ++k) {
+        for (int shift = 0; shift < 3; ++shift) {
+            const int position = k - shift;
+            const std::int32_t term = position >= 0 && position < 5 ? term_[cards[k]][position] : 0;
+            sums[shift][k + 1] = sums[shift][k] + term;
+        }
+    }
+    std::int32_t best = 0;
+    for (int i = 0; i < 7; ++i) {
+        for (int j = i + 1; j < 7; ++j) {
+            const std::int32_t at =
+                sums[0][i] + (sums[1][j] - sums[1][i + 1]) + (sums[2][7] - sums[2][j + 1]);
+            best = std::max(best, value_[static_cast<std::size_t>(at)]);
+        }
+    }
+    return best;
 }
 
 }  // namespace reference

@@ -15,6 +15,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUIL
     -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_EXHAUSTIVE_TESTS=OFF -DHOLDEM_WERROR=ON \
     -DHOLDEM_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$build"
+if [ "$system" = windows-x86_64 ]; then
+    # The first program wine runs makes its configuration folder; made here, before tests that
+    # run side by side could each start making it and fail.
+    wine=$(sed -n 's/^HOLDEM_WINE:FILEPATH=//p' "$build/CMakeCache.txt")
+    WINEDEBUG=-all "$wine" wineboot --init
+    server=$(dirname "$wine")/wineserver
+    [ -x "$server" ] || server=wineserver
+    "$server" --wait
+fi
 ctest --test-dir "$build" --output-on-failure -j 4
 
 if [ "$system" = windows-x86_64 ]; then
@@ -29,7 +38,6 @@ if [ "$system" = windows-x86_64 ]; then
     for file in bin/holdem.exe README.md LICENSE; do
         [ -f "$top/$file" ] || { echo "cross_test: $zip lacks $file" >&2; exit 1; }
     done
-    wine=$(sed -n 's/^HOLDEM_WINE:FILEPATH=//p' "$build/CMakeCache.txt")
     python3 tests/app/main_test.py --emulator="env WINEDEBUG=-all $wine" --system=Windows \
         "$top/bin/holdem.exe" TranscriptTest
     echo "cross_test: $zip holds holdem.exe, README.md and LICENSE; its holdem.exe passes the transcript test"

@@ -8,24 +8,19 @@ namespace holdem {
 
 namespace {
 
-// Text assembled from pieces, each copied at once, in a buffer kept from sentence to sentence so
-// that none allocates.
+// Text assembled from pieces, each copied at once, into a string that the sentence starts afresh.
 class Sentence {
   public:
-    Sentence() { text_.clear(); }
+    explicit Sentence(std::string& text) : text_(text) { text_.clear(); }
 
     Sentence& operator<<(std::string_view piece) {
         text_ += piece;
         return *this;
     }
 
-    const std::string& text() const { return text_; }
-
   private:
-    static thread_local std::string text_;
+    std::string& text_;
 };
-
-thread_local std::string Sentence::text_;
 
 // A plural is the rank name with "s" appended: 2s, 10s, Js, As.
 struct Plural {
@@ -119,10 +114,12 @@ void addSentence(const Hand& hand, CardCode card1, CardCode card2, Sentence& out
 }  // namespace
 
 void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::ostream& out) {
-    // Assembled first, then written with one stream operation.
-    Sentence sentence;
+    // Assembled first, then written with one stream operation, in a buffer kept from sentence to
+    // sentence so that none allocates.
+    thread_local std::string text;
+    Sentence sentence(text);
     addSentence(hand, card1, card2, sentence);
-    out.write(sentence.text().data(), static_cast<std::streamsize>(sentence.text().size()));
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace holdem

@@ -64,7 +64,7 @@ inline unsigned lowestBit(std::uint64_t set) {
     for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
         allCodes |= static_cast<std::uint32_t>(hand[slot]);
     }
-    if ((front != 0) | (allCodes >= 512)) return false;
+    if (front != 0 || allCodes >= 512) return false;
     std::uint64_t cards = 0;
 #pragma GCC unroll 7
     for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)

@@ -22,7 +22,7 @@ constexpr int kDecidingSlots = 6;  // slots 1 to 6
 // them for a hand without a flush, most significant first. Within a category the slots hold the
 // deciding ranks in the order they are compared, and zero where the category has none.
 std::uint32_t showdownValue(HandCategory category, const std::array<Rank, kDecidingSlots>& ranks) {
-    std::uint32_t value = static_cast<std::uint32_t>(category);
+    auto value = static_cast<std::uint32_t>(category);
     for (Rank rank : ranks) value = value << kRankBits | static_cast<std::uint32_t>(rank);
     return value;
 }

@@ -126,8 +126,8 @@ void BM_HandStrengthRandom(benchmark::State& state) {
             wide.push_back({hand[0], hand[1], hand[2], hand[3], hand[4], hand[5], hand[6]});
         return wide;
     }();
-    static_cast<void>(
-        holdem::handStrength(hands[0]));  // the tables, built before anything is counted
+    // The tables, built before anything is counted.
+    static_cast<void>(holdem::handStrength(hands[0]));
     for (auto _ : state) {
         for (const auto& hand : hands) benchmark::DoNotOptimize(strengthOne(hand));
     }

@@ -28,27 +28,23 @@ constexpr std::array<std::string_view, kCardsPerHand - 1> kSameAs = {
 
 constexpr std::string_view kInvalidCard = " ! Invalid Card !\n";
 
-void write(std::ostream& out, std::string_view text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 }  // namespace
 
 Word readCard(std::istream& in, std::ostream& out, int index, std::span<const CardCode> earlier) {
     for (;;) {
-        write(out, kPrompts[index]);
+        out << kPrompts[index];
         // Without its prompt and messages the user cannot know what is asked: read no more.
         if (!out) return {WordKind::WriteFailed, 0, '\0'};
         const Word word = readWord(in);
         if (word.kind != WordKind::Number && word.kind != WordKind::Other) return word;
         if (word.kind != WordKind::Number || !isValidCard(word.number)) {
-            write(out, kInvalidCard);
+            out << kInvalidCard;
             continue;
         }
         bool repeated = false;
         for (std::size_t i = 0; i < earlier.size() && !repeated; ++i) {
             if (earlier[i] == word.number) {
-                write(out, kSameAs[i]);
+                out << kSameAs[i];
                 repeated = true;
             }
         }

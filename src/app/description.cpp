@@ -119,7 +119,7 @@ void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::ostream
     thread_local std::string text;
     Sentence sentence(text);
     addSentence(hand, card1, card2, sentence);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out << text;
 }
 
 }  // namespace holdem

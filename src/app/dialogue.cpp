@@ -32,7 +32,7 @@ void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
     line += " of ";
     line += suitNameView(suitOf(sampleCard));
     line += "\n\n";
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out << line;
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the
@@ -86,7 +86,7 @@ DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed)
         // piped hands cost no system call each, and a prompt is on the screen when one is read.
         out.put('\n');
         checkHand(cards, out);
-        out.write(kQuestion.data(), static_cast<std::streamsize>(kQuestion.size()));
+        out << kQuestion;
         if (!out) return DialogueEnd::WriteFailed;
         const Word answer = readWord(in);
         if (const auto end = endAfter(answer, out)) return *end;

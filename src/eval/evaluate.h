@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 
 #include "holdem/cards/card.h"
 #include "holdem/eval/flush.h"
@@ -16,12 +17,7 @@ namespace holdem {
 // Inline: a hand without a flush, 97 in 100, is one pass over its cards and one look-up of what
 // the straight and rank-group sections make of its ranks.
 [[gnu::always_inline]] inline void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
-    HandKey key = kEmptyHandKey;
-    // Unrolled, as seven scalar steps beat the compiler's vector version of the loop.
-#pragma GCC unroll 7
-    for (std::size_t slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        key += kKeyOfCode[static_cast<std::uint32_t>(hand[slot]) & 511];
-    }
+    const HandKey key = handKeyOf(std::span<const CardCode, 7>(hand.data() + kFirstCardSlot, 7));
     if (hasFlush(key) && detectFlush(hand, card1, card2)) return;
     rankTable().classOf(key).copyTo(hand);
 }

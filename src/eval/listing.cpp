@@ -43,7 +43,7 @@ void writeListing(const Hand& hand, std::ostream& out) {
         line += code >= 0 && code < 512 ? texts[static_cast<std::size_t>(code)] : textOf(code);
     }
     line += "\n\n";
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out << line;
 }
 
 }  // namespace holdem

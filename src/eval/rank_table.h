@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "holdem/cards/card.h"
 #include "holdem/eval/hand.h"
@@ -50,6 +51,16 @@ inline constexpr auto kKeyOfCode = [] {
     }
     return keys;
 }();
+
+// The key of seven codes, the sum of their shares. Any integers may be passed: the mask keeps each
+// inside kKeyOfCode, so that the key of seven cards is right and any other key is some key.
+[[gnu::always_inline]] inline HandKey handKeyOf(std::span<const CardCode, 7> codes) {
+    HandKey key = kEmptyHandKey;
+    // Unrolled, as seven scalar steps beat the compiler's vector version of the loop.
+#pragma GCC unroll 7
+    for (CardCode code : codes) key += kKeyOfCode[static_cast<std::uint32_t>(code) & 511];
+    return key;
+}
 
 // True when five or more cards of the key's hand share a suit.
 constexpr bool hasFlush(HandKey key) {

@@ -124,11 +124,7 @@ std::atomic<bool> gTableBuilt{false};
 std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
     // A call with the build in its path would keep registers for it: the build is a tail call.
     if (!gTableBuilt.load(std::memory_order_acquire)) return buildTablesThenStrength(cards);
-    HandKey key = kEmptyHandKey;
-    // The mask keeps any integer inside the table; a non-card adds nothing. Unrolled, as seven
-    // scalar steps beat the compiler's vector version of the loop.
-#pragma GCC unroll 7
-    for (CardCode code : cards) key += kKeyOfCode[static_cast<std::uint32_t>(code) & 511];
+    const HandKey key = handKeyOf(cards);
     if (hasFlush(key)) return flushStrength(cards, key);
     return gTable.ofMultiset[gTable.offsetOfHigh[highPartOf(key)] +
                              std::size_t{gTable.indexOfLow[lowPartOf(key)]}];

@@ -2,6 +2,7 @@
 #include "holdem/eval/rank_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "holdem/eval/rank_groups.h"
@@ -14,25 +15,24 @@ namespace {
 constexpr int kCardsPerHand = 7;
 constexpr int kMaxOfOneRank = 4;
 
-// How many cards a multiset holds of each rank, and in all.
-struct Counts {
-    std::array<int, kRanks> ofRank{};  // by rank - 2
+// A multiset of ranks, all below or all above those it is joined with: its ranks ascending, each
+// as often as the multiset holds it.
+struct Ranks {
+    std::array<Rank, kCardsPerHand> ascending{};
     int cards = 0;
 };
 
-Counts countsOf(int key, int ranks, Rank lowest) {
-    Counts counts;
-    for (int i = 0; i < ranks; ++i, key /= 5) {
-        counts.ofRank[lowest - kTwo + i] = key % 5;
-        counts.cards += key % 5;
+// The multiset whose counts of the `ranks` ranks from `lowest` up are the base-5 digits of `key`,
+// lowest rank first; nothing when seven cards cannot hold it (more than seven in all, or more than
+// four of a rank).
+std::optional<Ranks> ranksOf(int key, int ranks, Rank lowest) {
+    Ranks result;
+    for (Rank rank = lowest; rank < lowest + ranks; ++rank, key /= 5) {
+        const int count = key % 5;
+        if (count > kMaxOfOneRank || result.cards + count > kCardsPerHand) return std::nullopt;
+        for (int i = 0; i < count; ++i) result.ascending[result.cards++] = rank;
     }
-    return counts;
-}
-
-// True when seven cards can hold these counts: at most seven in all, at most four of a rank.
-bool fitsAHand(const Counts& counts) {
-    return counts.cards <= kCardsPerHand &&
-           *std::max_element(counts.ofRank.begin(), counts.ofRank.end()) <= kMaxOfOneRank;
+    return result;
 }
 
 int power5(int exponent) {
@@ -41,14 +41,13 @@ int power5(int exponent) {
     return value;
 }
 
-// Classifies seven ranks given by their counts as the straight and rank-group sections do.
-RankClass classify(const Counts& low, const Counts& high) {
+// Classifies seven ranks, the low ones followed by the high ones, as the straight and rank-group
+// sections do.
+RankClass classify(const Ranks& low, const Ranks& high) {
     Hand hand{};
-    int slot = kFirstCardSlot;
-    for (Rank rank = kTwo; rank <= kAce; ++rank) {
-        const int count = low.ofRank[rank - kTwo] + high.ofRank[rank - kTwo];
-        for (int i = 0; i < count; ++i) hand[slot++] = rank;
-    }
+    std::size_t slot = kFirstCardSlot;
+    for (int i = 0; i < low.cards; ++i) hand[slot++] = low.ascending[i];
+    for (int i = 0; i < high.cards; ++i) hand[slot++] = high.ascending[i];
     if (!detectStraight(hand)) classifyRankGroups(hand);
     RankClass result{};
     std::copy(hand.begin(), hand.end(), result.slots.begin());
@@ -59,22 +58,22 @@ RankClass classify(const Counts& low, const Counts& high) {
 
 void buildRankTable(RankTable& table) {
     // Number the low multisets among those of as many cards.
-    std::array<std::vector<int>, kCardsPerHand + 1> lowKeysBySize;
+    std::array<std::vector<Ranks>, kCardsPerHand + 1> lowBySize;
     for (int key = 0; key < power5(kLowRanks); ++key) {
-        const Counts low = countsOf(key, kLowRanks, kTwo);
-        if (!fitsAHand(low)) continue;
-        table.indexOfLow[key] = static_cast<std::uint16_t>(lowKeysBySize[low.cards].size());
-        lowKeysBySize[low.cards].push_back(key);
+        const std::optional<Ranks> low = ranksOf(key, kLowRanks, kTwo);
+        if (!low) continue;
+        table.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low->cards].size());
+        lowBySize[low->cards].push_back(*low);
     }
 
     // Each high multiset is followed by the low ones that make seven cards with it.
     std::size_t next = 0;
     for (int key = 0; key < power5(kHighRanks); ++key) {
-        const Counts high = countsOf(key, kHighRanks, kTwo + kLowRanks);
-        if (!fitsAHand(high)) continue;
+        const std::optional<Ranks> high = ranksOf(key, kHighRanks, kTwo + kLowRanks);
+        if (!high) continue;
         table.offsetOfHigh[key] = static_cast<std::uint16_t>(next);
-        for (int lowKey : lowKeysBySize[kCardsPerHand - high.cards]) {
-            table.classes[next++] = classify(countsOf(lowKey, kLowRanks, kTwo), high);
+        for (const Ranks& low : lowBySize[kCardsPerHand - high->cards]) {
+            table.classes[next++] = classify(low, *high);
         }
     }
 }

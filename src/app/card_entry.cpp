@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "holdem/app/output.h"
+
 namespace holdem {
 
 namespace {
@@ -32,19 +34,19 @@ constexpr std::string_view kInvalidCard = " ! Invalid Card !\n";
 
 Word readCard(std::istream& in, std::ostream& out, int index, std::span<const CardCode> earlier) {
     for (;;) {
-        out << kPrompts[index];
+        writeText(out, kPrompts[index]);
         // Without its prompt and messages the user cannot know what is asked: read no more.
         if (!out) return {WordKind::WriteFailed, 0, '\0'};
         const Word word = readWord(in);
         if (word.kind != WordKind::Number && word.kind != WordKind::Other) return word;
         if (word.kind != WordKind::Number || !isValidCard(word.number)) {
-            out << kInvalidCard;
+            writeText(out, kInvalidCard);
             continue;
         }
         bool repeated = false;
         for (std::size_t i = 0; i < earlier.size() && !repeated; ++i) {
             if (earlier[i] == word.number) {
-                out << kSameAs[i];
+                writeText(out, kSameAs[i]);
                 repeated = true;
             }
         }

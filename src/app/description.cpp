@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "holdem/app/output.h"
+
 namespace holdem {
 
 namespace {
@@ -119,7 +121,7 @@ void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::ostream
     thread_local std::string text;
     Sentence sentence(text);
     addSentence(hand, card1, card2, sentence);
-    out << text;
+    writeText(out, text);
 }
 
 }  // namespace holdem

@@ -11,6 +11,7 @@
 #include "holdem/app/card_entry.h"
 #include "holdem/app/description.h"
 #include "holdem/app/input.h"
+#include "holdem/app/output.h"
 #include "holdem/cards/card.h"
 #include "holdem/eval/evaluate.h"
 
@@ -24,15 +25,17 @@ void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
     const Suit suit = static_cast<Suit>(generator() % kSuits) + kHearts;
     const Rank rank = static_cast<Rank>(generator() % kRanks) + kTwo;
     const CardCode sampleCard = makeCard(suit, rank);
-    // Assembled first, then written with one stream operation.
-    std::string line = "Example: ";
+    // Assembled first, then written with one operation, in a buffer kept from hand to hand so
+    // that none allocates.
+    thread_local std::string line;
+    line = "Example: ";
     line += std::to_string(sampleCard);
     line += " = ";
     line += rankNameView(rankOf(sampleCard));
     line += " of ";
     line += suitNameView(suitOf(sampleCard));
     line += "\n\n";
-    out << line;
+    writeText(out, line);
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the
@@ -84,13 +87,13 @@ DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed)
         if (const auto end = endAfter(readHand(in, out, cards), out)) return *end;
         // No flush here: the input flushes the output before any read that would wait, so
         // piped hands cost no system call each, and a prompt is on the screen when one is read.
-        out.put('\n');
+        writeText(out, "\n");
         checkHand(cards, out);
-        out << kQuestion;
+        writeText(out, kQuestion);
         if (!out) return DialogueEnd::WriteFailed;
         const Word answer = readWord(in);
         if (const auto end = endAfter(answer, out)) return *end;
-        out.put('\n');
+        writeText(out, "\n");
         if (answer.first != 'y' && answer.first != 'Y') {
             out.flush();  // the run's last output, so that its failure is still reported
             return out ? DialogueEnd::Declined : DialogueEnd::WriteFailed;

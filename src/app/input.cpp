@@ -1,9 +1,13 @@
 // Reading the user's entries one word at a time.
 #include "holdem/app/input.h"
 
+#include <climits>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 namespace holdem {
 
@@ -13,6 +17,77 @@ using Traits = std::char_traits<char>;
 
 bool isWhiteSpace(Traits::int_type c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The kind and value of one word, from its characters given in order: a Number when they are an
+// optional sign and decimal digits whose value fits a signed 32-bit integer.
+class WordValue {
+  public:
+    explicit WordValue(char first) : first_(first), negative_(first == '-') {
+        if (first != '-' && first != '+') add(first);
+    }
+
+    void add(char c) {
+        ++length_;
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9) {
+            onlyDigits_ = false;
+        } else if (magnitude_ <= kLimit) {
+            magnitude_ = magnitude_ * 10 + digit;
+        }
+    }
+
+    Word word() const {
+        const std::int64_t value = negative_ ? -magnitude_ : magnitude_;
+        if (!onlyDigits_ || length_ == 0 || value > kLimit - 1 || value < -kLimit) {
+            return {WordKind::Other, 0, first_};
+        }
+        return {WordKind::Number, static_cast<std::int32_t>(value), first_};
+    }
+
+  private:
+    // The magnitude stops growing once it is past every 32-bit value, so it cannot overflow.
+    static constexpr std::int64_t kLimit =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
+    char first_;
+    bool negative_;
+    bool onlyDigits_ = true;
+    std::size_t length_ = 0;  // of the word after its sign
+    std::int64_t magnitude_ = 0;
+};
+
+// A stream buffer's get area is open only to the buffer's own class and those derived from it.
+// A derived class may still name the members, and a pointer to a member so made applies to every
+// stream buffer.
+class GetArea : public std::streambuf {
+  public:
+    static std::string_view of(std::streambuf& buffer) {
+        const char* const next = (buffer.*&GetArea::gptr)();
+        return {next, static_cast<std::size_t>((buffer.*&GetArea::egptr)() - next)};
+    }
+    static void consume(std::streambuf& buffer, int count) { (buffer.*&GetArea::gbump)(count); }
+};
+
+// The next word when it lies in the buffer's get area with the white space that ends it, taken
+// there with no call per character; nothing, and nothing consumed, when more must be read to
+// know the word.
+std::optional<Word> wordInPlace(std::streambuf& buffer) {
+    const std::string_view waiting = GetArea::of(buffer);
+    // A get area too long to be consumed in one step is left to the general path.
+    if (waiting.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    std::size_t i = 0;
+    while (i < waiting.size() && isWhiteSpace(waiting[i])) ++i;
+    if (i == waiting.size()) return std::nullopt;
+    WordValue value(waiting[i]);
+    for (++i; i < waiting.size(); ++i) {
+        if (isWhiteSpace(waiting[i])) {
+            GetArea::consume(buffer, static_cast<int>(i));
+            return value.word();
+        }
+        value.add(waiting[i]);
+    }
+    return std::nullopt;
 }
 
 // The characters of the input, read straight from the stream's buffer. The stream tied to the
@@ -61,33 +136,17 @@ Word scanWord(Reader& reader, bool& atEnd) {
     atEnd = c == Traits::eof();
     if (atEnd) return {WordKind::End, 0, '\0'};
 
-    const char first = Traits::to_char_type(c);
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') c = reader.next();
-    // The magnitude stops growing once it is past every 32-bit value, so it cannot overflow.
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    bool digits = false;
-    bool onlyDigits = true;
-    for (; c != Traits::eof() && !isWhiteSpace(c); c = reader.next()) {
-        if (c < '0' || c > '9') {
-            onlyDigits = false;
-        } else if (magnitude <= limit) {
-            magnitude = magnitude * 10 + (c - '0');
-            digits = true;
-        }
+    WordValue value(Traits::to_char_type(c));
+    for (c = reader.next(); c != Traits::eof() && !isWhiteSpace(c); c = reader.next()) {
+        value.add(Traits::to_char_type(c));
     }
     atEnd = c == Traits::eof();
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (!onlyDigits || !digits || value > limit - 1 || value < -limit) {
-        return {WordKind::Other, 0, first};
-    }
-    return {WordKind::Number, static_cast<std::int32_t>(value), first};
+    return value.word();
 }
 
-}  // namespace
-
-Word readWord(std::istream& in) {
+// The general path: every state of the stream, and every read the word needs. Kept out of
+// readWord, so that its fast path needs no registers saved.
+[[gnu::noinline]] Word readWordFromBuffer(std::istream& in) {
     if (in.bad() || in.rdbuf() == nullptr) {
         in.setstate(std::ios::badbit);
         return {WordKind::ReadFailed, 0, '\0'};
@@ -111,6 +170,18 @@ Word readWord(std::istream& in) {
     if (in.bad()) return {WordKind::ReadFailed, 0, '\0'};
     if (atEnd) in.setstate(std::ios::eofbit);
     return word;
+}
+
+}  // namespace
+
+Word readWord(std::istream& in) {
+    // Typed-ahead or piped input mostly holds the whole word already: nothing needs reading, so
+    // nothing needs flushing, unless the output has failed.
+    std::streambuf* const buffer = in.rdbuf();
+    if (in.good() && buffer != nullptr && (in.tie() == nullptr || !in.tie()->fail())) {
+        if (const std::optional<Word> word = wordInPlace(*buffer)) return *word;
+    }
+    return readWordFromBuffer(in);
 }
 
 }  // namespace holdem

@@ -181,5 +181,15 @@ TEST(ReadWordTest, FailedFlushOfTheTiedOutputStopsTheRead) {
     EXPECT_EQ(input.served(), 0u);
 }
 
+TEST(ReadWordTest, FailedTiedOutputStopsTheReadThoughTheWordIsAtHand) {
+    // The whole line is in the buffer already, so no read would wait and nothing is flushed.
+    std::istringstream in("214 309\n");
+    std::ostringstream prompt;
+    in.tie(&prompt);
+    EXPECT_EQ(readWord(in).number, 214);
+    prompt.setstate(std::ios::badbit);
+    EXPECT_EQ(readWord(in).kind, WordKind::WriteFailed);
+}
+
 }  // namespace
 }  // namespace holdem

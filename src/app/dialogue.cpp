@@ -21,21 +21,29 @@ namespace {
 
 constexpr std::string_view kQuestion = "\n\nDo you want to check another poker hand? ";
 
+// The example line that shows how a code is made, such as "Example: 314 = A of Diamonds".
+std::string exampleLine(CardCode card) {
+    // Built by appends, as g++ 12 wrongly warns of a sum of strings here on i686 (-Wrestrict).
+    std::string line = "Example: ";
+    line += std::to_string(card);
+    line += " = ";
+    line += rankNameView(rankOf(card));
+    line += " of ";
+    line += suitNameView(suitOf(card));
+    line += "\n\n";
+    return line;
+}
+
 void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
     const Suit suit = static_cast<Suit>(generator() % kSuits) + kHearts;
     const Rank rank = static_cast<Rank>(generator() % kRanks) + kTwo;
-    const CardCode sampleCard = makeCard(suit, rank);
-    // Assembled first, then written with one operation, in a buffer kept from hand to hand so
-    // that none allocates.
-    thread_local std::string line;
-    line = "Example: ";
-    line += std::to_string(sampleCard);
-    line += " = ";
-    line += rankNameView(rankOf(sampleCard));
-    line += " of ";
-    line += suitNameView(suitOf(sampleCard));
-    line += "\n\n";
-    writeText(out, line);
+    // The line of every card, made once, in the order of the codes.
+    static const auto kLines = [] {
+        std::array<std::string, kDeckSize> lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = exampleLine(kAllCards[i]);
+        return lines;
+    }();
+    writeText(out, kLines[static_cast<std::size_t>((suit - kHearts) * kRanks + (rank - kTwo))]);
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the

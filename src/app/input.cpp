@@ -1,6 +1,7 @@
 // Reading the user's entries one word at a time.
 #include "holdem/app/input.h"
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <limits>
@@ -15,8 +16,21 @@ namespace {
 
 using Traits = std::char_traits<char>;
 
+// Which bytes are white space, looked up rather than compared six times, as every character read
+// is tested.
+inline constexpr auto kWhiteSpace = [] {
+    std::array<bool, 256> white{};
+    for (const char c : {' ', '\t', '\n', '\r', '\v', '\f'})
+        white[static_cast<unsigned char>(c)] = true;
+    return white;
+}();
+
+bool isWhiteSpace(char c) {
+    return kWhiteSpace[static_cast<unsigned char>(c)];
+}
+
 bool isWhiteSpace(Traits::int_type c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return c != Traits::eof() && isWhiteSpace(Traits::to_char_type(c));
 }
 
 // The kind and value of one word, from its characters given in order: a Number when they are an

@@ -2,7 +2,6 @@
 #include "holdem/eval/rank_table.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "holdem/eval/rank_groups.h"
@@ -22,23 +21,29 @@ struct Ranks {
     int cards = 0;
 };
 
-// The multiset whose counts of the `ranks` ranks from `lowest` up are the base-5 digits of `key`,
-// lowest rank first; nothing when seven cards cannot hold it (more than seven in all, or more than
-// four of a rank).
-std::optional<Ranks> ranksOf(int key, int ranks, Rank lowest) {
-    Ranks result;
-    for (Rank rank = lowest; rank < lowest + ranks; ++rank, key /= 5) {
-        const int count = key % 5;
-        if (count > kMaxOfOneRank || result.cards + count > kCardsPerHand) return std::nullopt;
-        for (int i = 0; i < count; ++i) result.ascending[result.cards++] = rank;
+// Calls visit(key, ranks) for every multiset of the ranks from `rank` to `end` - 1 that seven
+// cards can hold (at most seven in all, at most four of a rank), added to those already in
+// `ranks`; the key holds each count as a base-5 digit, `place` being the value of the first.
+template <typename Visit>
+void forEachMultiset(Ranks& ranks, int key, int place, Rank rank, Rank end, const Visit& visit) {
+    if (rank == end) {
+        visit(key, ranks);
+        return;
     }
-    return result;
+    const int before = ranks.cards;
+    for (int count = 0; count <= kMaxOfOneRank && before + count <= kCardsPerHand; ++count) {
+        if (count > 0) ranks.ascending[ranks.cards++] = rank;
+        forEachMultiset(ranks, key + count * place, place * 5, rank + 1, end, visit);
+    }
+    ranks.cards = before;
 }
 
-int power5(int exponent) {
-    int value = 1;
-    for (int i = 0; i < exponent; ++i) value *= 5;
-    return value;
+// Calls visit(key, ranks) for every multiset of the `count` ranks from `lowest` up that seven
+// cards can hold.
+template <typename Visit>
+void forEachMultiset(int count, Rank lowest, const Visit& visit) {
+    Ranks ranks;
+    forEachMultiset(ranks, 0, 1, lowest, lowest + count, visit);
 }
 
 // Classifies seven ranks, the low ones followed by the high ones, as the straight and rank-group
@@ -59,23 +64,19 @@ RankClass classify(const Ranks& low, const Ranks& high) {
 void buildRankTable(RankTable& table) {
     // Number the low multisets among those of as many cards.
     std::array<std::vector<Ranks>, kCardsPerHand + 1> lowBySize;
-    for (int key = 0; key < power5(kLowRanks); ++key) {
-        const std::optional<Ranks> low = ranksOf(key, kLowRanks, kTwo);
-        if (!low) continue;
-        table.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low->cards].size());
-        lowBySize[low->cards].push_back(*low);
-    }
+    forEachMultiset(kLowRanks, kTwo, [&](int key, const Ranks& low) {
+        table.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low.cards].size());
+        lowBySize[low.cards].push_back(low);
+    });
 
     // Each high multiset is followed by the low ones that make seven cards with it.
     std::size_t next = 0;
-    for (int key = 0; key < power5(kHighRanks); ++key) {
-        const std::optional<Ranks> high = ranksOf(key, kHighRanks, kTwo + kLowRanks);
-        if (!high) continue;
+    forEachMultiset(kHighRanks, kTwo + kLowRanks, [&](int key, const Ranks& high) {
         table.offsetOfHigh[key] = static_cast<std::uint16_t>(next);
-        for (const Ranks& low : lowBySize[kCardsPerHand - high->cards]) {
-            table.classes[next++] = classify(low, *high);
+        for (const Ranks& low : lowBySize[kCardsPerHand - high.cards]) {
+            table.classes[next++] = classify(low, high);
         }
-    }
+    });
 }
 
 }  // namespace holdem

@@ -37,8 +37,10 @@ TEST(WriteTextTest, WritesAsTheStreamsInsertionInEveryState) {
         std::ostringstream written;
         c.prepare(expected);
         c.prepare(written);
-        expected << std::string_view("Example: ");
+        // The second text finds room in the buffer that the first made.
+        expected << std::string_view("Example: ") << std::string_view("314 = A of Diamonds");
         writeText(written, "Example: ");
+        writeText(written, "314 = A of Diamonds");
         EXPECT_EQ(written.str(), expected.str()) << c.name;
         EXPECT_EQ(written.rdstate(), expected.rdstate()) << c.name;
         EXPECT_EQ(written.width(), expected.width()) << c.name;

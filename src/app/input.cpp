@@ -10,6 +10,8 @@
 #include <streambuf>
 #include <string_view>
 
+#include "holdem/app/buffer_areas.h"
+
 namespace holdem {
 
 namespace {
@@ -18,7 +20,7 @@ using Traits = std::char_traits<char>;
 
 // Which bytes are white space, looked up rather than compared six times, as every character read
 // is tested.
-inline constexpr auto kWhiteSpace = [] {
+constexpr auto kWhiteSpace = [] {
     std::array<bool, 256> white{};
     for (const char c : {' ', '\t', '\n', '\r', '\v', '\f'})
         white[static_cast<unsigned char>(c)] = true;
@@ -71,23 +73,11 @@ class WordValue {
     std::int64_t magnitude_ = 0;
 };
 
-// A stream buffer's get area is open only to the buffer's own class and those derived from it.
-// A derived class may still name the members, and a pointer to a member so made applies to every
-// stream buffer.
-class GetArea : public std::streambuf {
-  public:
-    static std::string_view of(std::streambuf& buffer) {
-        const char* const next = (buffer.*&GetArea::gptr)();
-        return {next, static_cast<std::size_t>((buffer.*&GetArea::egptr)() - next)};
-    }
-    static void consume(std::streambuf& buffer, int count) { (buffer.*&GetArea::gbump)(count); }
-};
-
 // The next word when it lies in the buffer's get area with the white space that ends it, taken
 // there with no call per character; nothing, and nothing consumed, when more must be read to
 // know the word.
 std::optional<Word> wordInPlace(std::streambuf& buffer) {
-    const std::string_view waiting = GetArea::of(buffer);
+    const std::string_view waiting = BufferAreas::waiting(buffer);
     // A get area too long to be consumed in one step is left to the general path.
     if (waiting.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     std::size_t i = 0;
@@ -96,7 +86,7 @@ std::optional<Word> wordInPlace(std::streambuf& buffer) {
     WordValue value(waiting[i]);
     for (++i; i < waiting.size(); ++i) {
         if (isWhiteSpace(waiting[i])) {
-            GetArea::consume(buffer, static_cast<int>(i));
+            BufferAreas::consume(buffer, static_cast<int>(i));
             return value.word();
         }
         value.add(waiting[i]);

@@ -35,15 +35,15 @@ std::string exampleLine(CardCode card) {
 }
 
 void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
-    const Suit suit = static_cast<Suit>(generator() % kSuits) + kHearts;
-    const Rank rank = static_cast<Rank>(generator() % kRanks) + kTwo;
-    // The line of every card, made once, in the order of the codes.
+    // The line of every card, made once, in the order of the codes: suit by suit, rank by rank.
     static const auto kLines = [] {
         std::array<std::string, kDeckSize> lines;
         for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = exampleLine(kAllCards[i]);
         return lines;
     }();
-    writeText(out, kLines[static_cast<std::size_t>((suit - kHearts) * kRanks + (rank - kTwo))]);
+    const auto suit = static_cast<std::size_t>(generator() % kSuits);
+    const auto rank = static_cast<std::size_t>(generator() % kRanks);
+    writeText(out, kLines[suit * kRanks + rank]);
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the

@@ -65,14 +65,14 @@ void buildRankTable(RankTable& table) {
     // Number the low multisets among those of as many cards.
     std::array<std::vector<Ranks>, kCardsPerHand + 1> lowBySize;
     forEachMultiset(kLowRanks, kTwo, [&](int key, const Ranks& low) {
-        table.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low.cards].size());
+        table.numbers.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low.cards].size());
         lowBySize[low.cards].push_back(low);
     });
 
     // Each high multiset is followed by the low ones that make seven cards with it.
     std::size_t next = 0;
     forEachMultiset(kHighRanks, kTwo + kLowRanks, [&](int key, const Ranks& high) {
-        table.offsetOfHigh[key] = static_cast<std::uint16_t>(next);
+        table.numbers.offsetOfHigh[key] = static_cast<std::uint16_t>(next);
         for (const Ranks& low : lowBySize[kCardsPerHand - high.cards]) {
             table.classes[next++] = classify(low, high);
         }

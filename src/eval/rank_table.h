@@ -101,27 +101,33 @@ inline constexpr std::size_t kMostLowMultisets = [] {
 // Multiset numbers, padded so that the number of any key, a hand's or not, is below it.
 inline constexpr std::size_t kRankMultisetNumbers = kRankMultisets + kMostLowMultisets;
 
-// The classes of all 49,205 multisets of seven ranks, found by running the straight and the
-// rank-group sections on each, and the perfect hash that numbers the multisets. Fixed arrays, so
-// that a look-up needs no pointer; about 1.2 MB, of which 798 KB are classes.
-struct RankTable {
+// The perfect hash that numbers the multisets of seven ranks by a key's two parts. Fixed arrays,
+// so that a look-up needs no pointer; 384 KB.
+struct MultisetNumbers {
     // For the high part of a key (the counts of the ranks 8 to 14), how many multisets come
     // before those with these high counts: 2^17 entries of 2 bytes.
     std::array<std::uint16_t, 1 << 17> offsetOfHigh;
     // For the low part (the counts of the ranks 2 to 7), the multiset's number among those of as
     // many low cards: 2^16 entries of 2 bytes.
     std::array<std::uint16_t, 1 << 16> indexOfLow;
+
+    // The number of a key's multiset of ranks, below kRankMultisetNumbers for any key.
+    std::size_t of(HandKey key) const {
+        return offsetOfHigh[highPartOf(key)] + std::size_t{indexOfLow[lowPartOf(key)]};
+    }
+};
+
+// The classes of all 49,205 multisets of seven ranks, found by running the straight and the
+// rank-group sections on each, and the numbers that find them; about 1.2 MB, of which 798 KB are
+// classes.
+struct RankTable {
+    MultisetNumbers numbers;
     // The classes by multiset number, and past them classes that no hand has: 49,871 entries of
     // 16 bytes.
     std::array<RankClass, kRankMultisetNumbers> classes;
 
-    // The number of a key's multiset of ranks, below kRankMultisetNumbers for any key.
-    std::size_t numberOf(HandKey key) const {
-        return offsetOfHigh[highPartOf(key)] + std::size_t{indexOfLow[lowPartOf(key)]};
-    }
-
     // The class of a key's hand; any key gives some class, the right one for seven cards.
-    const RankClass& classOf(HandKey key) const { return classes[numberOf(key)]; }
+    const RankClass& classOf(HandKey key) const { return classes[numbers.of(key)]; }
 };
 
 // Fills the table from the sections' rules, in a few milliseconds.

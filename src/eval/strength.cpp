@@ -49,8 +49,7 @@ std::uint32_t flushValue(unsigned ranks) {
 // numbered by the same perfect hash as the rank table; with one only on the flush suit's ranks.
 // The hash is copied here so that the strength needs 498 KB, not the classes' 798 KB beside it.
 struct StrengthTable {
-    decltype(RankTable::offsetOfHigh) offsetOfHigh;
-    decltype(RankTable::indexOfLow) indexOfLow;
+    MultisetNumbers numbers;
     // By multiset number, padded as the classes are, so that no bound is tested on the way.
     std::array<std::uint16_t, kRankMultisetNumbers> ofMultiset;
     // By the flush suit's ranks, bit r - 2 for rank r.
@@ -59,8 +58,7 @@ struct StrengthTable {
 
 void buildStrengthTable(StrengthTable& table) {
     const RankTable& ranks = rankTable();
-    table.offsetOfHigh = ranks.offsetOfHigh;
-    table.indexOfLow = ranks.indexOfLow;
+    table.numbers = ranks.numbers;
 
     std::vector<std::uint32_t> ofMultiset(kRankMultisets);
     for (std::size_t number = 0; number < kRankMultisets; ++number) {
@@ -126,8 +124,7 @@ std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
     if (!gTableBuilt.load(std::memory_order_acquire)) return buildTablesThenStrength(cards);
     const HandKey key = handKeyOf(cards);
     if (hasFlush(key)) return flushStrength(cards, key);
-    return gTable.ofMultiset[gTable.offsetOfHigh[highPartOf(key)] +
-                             std::size_t{gTable.indexOfLow[lowPartOf(key)]}];
+    return gTable.ofMultiset[gTable.numbers.of(key)];
 }
 
 }  // namespace holdem

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -84,16 +83,6 @@ FileBuffer::int_type FileBuffer::overflow(int_type c) {
     *pptr() = traits_type::to_char_type(c);
     pbump(1);
     return c;
-}
-
-std::streamsize FileBuffer::xsputn(const char* data, std::streamsize count) {
-    // A text that fits what is left of the block, as nearly every one does, is one copy.
-    if (count <= epptr() - pptr()) {
-        std::memcpy(pptr(), data, static_cast<std::size_t>(count));
-        pbump(static_cast<int>(count));
-        return count;
-    }
-    return std::streambuf::xsputn(data, count);
 }
 
 int FileBuffer::sync() {

@@ -39,7 +39,6 @@ class FileBuffer : public std::streambuf {
   protected:
     int_type underflow() override;
     int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char* data, std::streamsize count) override;
     int sync() override;
 
   private:

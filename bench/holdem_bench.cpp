@@ -78,37 +78,43 @@ void BM_EvaluateAllHands(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateAllHands)->Unit(benchmark::kMillisecond);
 
-// Random deals from a fixed seed, far more than a branch predictor can learn.
-std::vector<std::array<std::int16_t, 7>> randomHands(std::size_t count) {
-    std::mt19937 generator(20261222);
-    std::array<CardCode, holdem::kDeckSize> deck = holdem::kAllCards;
-    std::vector<std::array<std::int16_t, 7>> hands(count);
-    for (auto& hand : hands) {
-        for (int i = 0; i < 7; ++i) {
-            std::uniform_int_distribution<int> pick(i, holdem::kDeckSize - 1);
-            std::swap(deck[i], deck[pick(generator)]);
-            hand[i] = static_cast<std::int16_t>(deck[i]);
+// 4,194,304 random deals from a fixed seed, far more than a branch predictor can learn, made once
+// for every benchmark that uses them.
+const std::vector<std::array<std::int16_t, 7>>& randomHands() {
+    static const auto hands = [] {
+        std::mt19937 generator(20261222);
+        std::array<CardCode, holdem::kDeckSize> deck = holdem::kAllCards;
+        std::vector<std::array<std::int16_t, 7>> made(std::size_t{1} << 22);
+        for (auto& hand : made) {
+            for (int i = 0; i < 7; ++i) {
+                std::uniform_int_distribution<int> pick(i, holdem::kDeckSize - 1);
+                std::swap(deck[i], deck[pick(generator)]);
+                hand[i] = static_cast<std::int16_t>(deck[i]);
+            }
         }
-    }
+        return made;
+    }();
     return hands;
 }
 
-void BM_EvaluateRandomHands(benchmark::State& state) {
-    static const auto hands = randomHands(std::size_t{1} << 22);
-    holdem::rankTable();  // built before anything is counted
+// Calls `one` on every random hand and reports hands per second.
+template <void (*one)(CardCode, CardCode, CardCode, CardCode, CardCode, CardCode, CardCode)>
+void runOverRandomHands(benchmark::State& state) {
+    const auto& hands = randomHands();
     for (auto _ : state) {
-        for (const auto& c : hands) evaluateOne(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+        for (const auto& c : hands) one(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
+}
+
+void BM_EvaluateRandomHands(benchmark::State& state) {
+    holdem::rankTable();  // built before anything is counted
+    runOverRandomHands<evaluateOne>(state);
 }
 BENCHMARK(BM_EvaluateRandomHands)->Unit(benchmark::kMillisecond);
 
 void BM_FillRandomHands(benchmark::State& state) {
-    static const auto hands = randomHands(std::size_t{1} << 22);
-    for (auto _ : state) {
-        for (const auto& c : hands) fillOne(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
+    runOverRandomHands<fillOne>(state);
 }
 BENCHMARK(BM_FillRandomHands)->Unit(benchmark::kMillisecond);
 
@@ -122,7 +128,7 @@ BENCHMARK(BM_FillRandomHands)->Unit(benchmark::kMillisecond);
 void BM_HandStrengthRandom(benchmark::State& state) {
     static const auto hands = [] {
         std::vector<std::array<CardCode, 7>> wide;
-        for (const auto& hand : randomHands(std::size_t{1} << 22))
+        for (const auto& hand : randomHands())
             wide.push_back({hand[0], hand[1], hand[2], hand[3], hand[4], hand[5], hand[6]});
         return wide;
     }();

@@ -31,6 +31,7 @@ bool isWhiteSpace(char c) {
     return kWhiteSpace[static_cast<unsigned char>(c)];
 }
 
+// False for the end of the input.
 bool isWhiteSpace(Traits::int_type c) {
     return c != Traits::eof() && isWhiteSpace(Traits::to_char_type(c));
 }
@@ -136,7 +137,7 @@ class Reader {
 // the stream state is the caller's.
 Word scanWord(Reader& reader, bool& atEnd) {
     Traits::int_type c = reader.current();
-    while (c != Traits::eof() && isWhiteSpace(c)) c = reader.next();
+    while (isWhiteSpace(c)) c = reader.next();
     atEnd = c == Traits::eof();
     if (atEnd) return {WordKind::End, 0, '\0'};
 

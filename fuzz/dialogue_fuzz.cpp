@@ -5,7 +5,8 @@
 // The first five bytes choose the failures: byte 0 how the input fails (0 it simply ends, 1 the
 // buffer throws, 2 the stream goes bad, 3 it ends once and more follows), bytes 1 and 2 (low
 // first) after how many input characters, bytes 3 and 4 (low first) how many output characters
-// are taken before writing fails, 0 for no write failure. The rest is the input.
+// are taken before writing fails, 0 for no write failure. The rest is the input, served once a
+// character per read and once in one block.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -175,11 +176,11 @@ struct Run {
 };
 
 Run run(const std::string& input, std::size_t served, ReadFailure failure,
-        std::optional<std::size_t> capacity) {
+        std::optional<std::size_t> capacity, std::size_t chunk) {
     const bool failsEarly = failure != ReadFailure::None && served < input.size();
     reference::FailingInput buffer(failsEarly ? input.substr(0, served) : input,
                                    failsEarly ? failure : ReadFailure::None,
-                                   failsEarly ? input.substr(served) : "");
+                                   failsEarly ? input.substr(served) : "", chunk);
     std::istream in(&buffer);
     buffer.attach(in);
     if (!capacity) {
@@ -195,18 +196,11 @@ Run run(const std::string& input, std::size_t served, ReadFailure failure,
     return {end, output.text(), buffer.served()};
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 5) return 0;
-    const auto failure = static_cast<ReadFailure>(data[0] % 4);
-    std::size_t served = data[1] | data[2] << 8;
-    const std::size_t capacity = data[3] | data[4] << 8;
-    const std::string input(reinterpret_cast<const char*>(data) + 5, size - 5);
-    if (failure == ReadFailure::None || served > input.size()) served = input.size();
-
+// Runs the dialogue on the input served `chunk` characters per read and checks it.
+void check(const std::string& input, std::size_t served, ReadFailure failure, std::size_t capacity,
+           std::size_t chunk) {
     // Without a write failure, the whole output must be what the model says.
-    const Run whole = run(input, served, failure, std::nullopt);
+    const Run whole = run(input, served, failure, std::nullopt, chunk);
     const std::string_view given = std::string_view(input).substr(0, served);
     const bool cut = (failure == ReadFailure::Throw || failure == ReadFailure::BadStream) &&
                      served < input.size() && !given.empty() &&
@@ -220,8 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (whole.served > served) fail("input read past its end", whole.output);
 
     // With one, the output is the same cut short, and nothing is read once it has failed.
-    if (capacity == 0 || capacity >= whole.output.size()) return 0;
-    const Run cutShort = run(input, served, failure, capacity - 1);
+    if (capacity == 0 || capacity >= whole.output.size()) return;
+    const Run cutShort = run(input, served, failure, capacity - 1, chunk);
     if (cutShort.output != whole.output.substr(0, capacity - 1)) {
         fail("output cut short differs", cutShort.output);
     }
@@ -230,5 +224,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DialogueEnd end = readFailedFirst ? DialogueEnd::ReadFailed : DialogueEnd::WriteFailed;
     if (cutShort.end != end) fail("the way a run with a failed write ended", cutShort.output);
     if (cutShort.served > whole.served) fail("input read after the output failed", "");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 5) return 0;
+    const auto failure = static_cast<ReadFailure>(data[0] % 4);
+    std::size_t served = data[1] | data[2] << 8;
+    const std::size_t capacity = data[3] | data[4] << 8;
+    const std::string input(reinterpret_cast<const char*>(data) + 5, size - 5);
+    if (failure == ReadFailure::None || served > input.size()) served = input.size();
+
+    // Served a character at a time, as slow typing is, every word is read on its own; served in
+    // one block, as piped input is, words and whole hands are taken from what is already there.
+    check(input, served, failure, capacity, 1);
+    check(input, served, failure, capacity, input.size() + 1);
     return 0;
 }

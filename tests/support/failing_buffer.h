@@ -1,6 +1,7 @@
 // Stream buffers for the tests that fail at a chosen point, as files, pipes and terminals can.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <stdexcept>
@@ -18,11 +19,13 @@ enum class ReadFailure {
     EndOnce,    // the end comes once, then more input follows, as at a terminal after Ctrl-D
 };
 
-// Serves `text` one character per read; then fails once as `failure` says, and serves `more`.
+// Serves `text` `chunk` characters per read, one by default, as a terminal gives a line or a pipe
+// a block; then fails once as `failure` says, and serves `more`.
 class FailingInput : public std::streambuf {
   public:
-    FailingInput(std::string text, ReadFailure failure, std::string more = "")
-        : text_(std::move(text)), more_(std::move(more)), failure_(failure) {}
+    FailingInput(std::string text, ReadFailure failure, std::string more = "",
+                 std::size_t chunk = 1)
+        : text_(std::move(text)), more_(std::move(more)), chunk_(chunk), failure_(failure) {}
 
     // The stream marked bad under ReadFailure::BadStream.
     void attach(std::istream& stream) { stream_ = &stream; }
@@ -33,9 +36,10 @@ class FailingInput : public std::streambuf {
   protected:
     int_type underflow() override {
         if (next_ < text_.size()) {
-            setg(&text_[next_], &text_[next_], &text_[next_] + 1);
-            ++next_;
-            ++served_;
+            const std::size_t count = std::min(chunk_, text_.size() - next_);
+            setg(&text_[next_], &text_[next_], &text_[next_] + count);
+            next_ += count;
+            served_ += count;
             return traits_type::to_int_type(*gptr());
         }
         const ReadFailure failure = failure_;
@@ -55,6 +59,7 @@ class FailingInput : public std::streambuf {
   private:
     std::string text_;
     std::string more_;
+    std::size_t chunk_;
     std::size_t next_ = 0;
     std::size_t served_ = 0;
     ReadFailure failure_;

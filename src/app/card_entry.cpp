@@ -1,7 +1,11 @@
-// Asking for one of the seven cards until the user enters a card that is valid and new.
+// Asking for the seven cards of a hand, each until the user enters a card that is valid and new.
 #include "holdem/app/card_entry.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "holdem/app/output.h"
@@ -30,6 +34,32 @@ constexpr std::array<std::string_view, kCardsPerHand - 1> kSameAs = {
 
 constexpr std::string_view kInvalidCard = " ! Invalid Card !\n";
 
+// Each number's place among the 52 cards, or -1 for a number below 512 that is not a card: looked
+// up rather than computed, as every code of a typed-ahead hand is tested.
+constexpr auto kPlaceOfCode = [] {
+    std::array<std::int8_t, 512> places{};
+    places.fill(-1);
+    for (std::size_t i = 0; i < kAllCards.size(); ++i) {
+        places[static_cast<std::size_t>(kAllCards[i])] = static_cast<std::int8_t>(i);
+    }
+    return places;
+}();
+
+// True for seven words that readCard would take one after another with no message.
+bool areSevenNewCards(std::span<const Word> words) {
+    std::uint64_t seen = 0;  // a bit for each card of the deck
+    for (const Word& word : words) {
+        const auto code = static_cast<std::uint32_t>(word.number);
+        if (word.kind != WordKind::Number || code >= kPlaceOfCode.size()) return false;
+        const int place = kPlaceOfCode[code];
+        if (place < 0) return false;
+        const std::uint64_t bit = std::uint64_t{1} << place;
+        if ((seen & bit) != 0) return false;
+        seen |= bit;
+    }
+    return true;
+}
+
 }  // namespace
 
 Word readCard(std::istream& in, std::ostream& out, int index, std::span<const CardCode> earlier) {
@@ -52,6 +82,23 @@ Word readCard(std::istream& in, std::ostream& out, int index, std::span<const Ca
         }
         if (!repeated) return word;
     }
+}
+
+std::optional<Word> readTypedAheadHand(std::istream& in, std::ostream& out,
+                                       std::array<CardCode, kCardsPerHand>& cards) {
+    // The seven prompts as one text: with the cards at hand no read comes between them, so one
+    // write gives the same bytes as seven.
+    static const std::string kAllPrompts = [] {
+        std::string all;
+        for (const std::string_view prompt : kPrompts) all += prompt;
+        return all;
+    }();
+    std::array<Word, kCardsPerHand> words{};
+    if (!readWordsAtHand(in, words, areSevenNewCards)) return std::nullopt;
+    writeText(out, kAllPrompts);
+    if (!out) return Word{WordKind::WriteFailed, 0, '\0'};
+    for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = words[i].number;
+    return words.back();
 }
 
 }  // namespace holdem

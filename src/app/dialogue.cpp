@@ -49,6 +49,7 @@ void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the
 // entry early.
 Word readHand(std::istream& in, std::ostream& out, std::array<CardCode, kCardsPerHand>& cards) {
+    if (const std::optional<Word> last = readTypedAheadHand(in, out, cards)) return *last;
     Word word{};
     for (int index = 0; index < kCardsPerHand; ++index) {
         word = readCard(in, out, index, std::span(cards.data(), index));

@@ -1,12 +1,14 @@
-// Reading the user's entries one word at a time.
+// Reading the user's entries word by word, or several words at once when they are at hand.
 #include "holdem/app/input.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <streambuf>
 #include <string_view>
 
@@ -36,6 +38,10 @@ bool isWhiteSpace(Traits::int_type c) {
     return c != Traits::eof() && isWhiteSpace(Traits::to_char_type(c));
 }
 
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
+
 // The kind and value of one word, from its characters given in order: a Number when they are an
 // optional sign and decimal digits whose value fits a signed 32-bit integer.
 class WordValue {
@@ -45,54 +51,69 @@ class WordValue {
     }
 
     void add(char c) {
-        ++length_;
+        empty_ = false;
         const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9) {
-            onlyDigits_ = false;
-        } else if (magnitude_ <= kLimit) {
-            magnitude_ = magnitude_ * 10 + digit;
-        }
+        // Past every 32-bit value the magnitude stops growing, so that it cannot overflow; a
+        // character that is not a digit puts it there for good, as the word is then no number.
+        magnitude_ =
+            digit > 9 ? kPastEveryValue : std::min(magnitude_ * 10 + digit, kPastEveryValue);
     }
 
     Word word() const {
         const std::int64_t value = negative_ ? -magnitude_ : magnitude_;
-        if (!onlyDigits_ || length_ == 0 || value > kLimit - 1 || value < -kLimit) {
+        if (empty_ || value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
             return {WordKind::Other, 0, first_};
         }
         return {WordKind::Number, static_cast<std::int32_t>(value), first_};
     }
 
   private:
-    // The magnitude stops growing once it is past every 32-bit value, so it cannot overflow.
-    static constexpr std::int64_t kLimit =
-        std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    static constexpr std::int64_t kPastEveryValue =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
 
     char first_;
     bool negative_;
-    bool onlyDigits_ = true;
-    std::size_t length_ = 0;  // of the word after its sign
+    bool empty_ = true;  // no character after the sign yet
     std::int64_t magnitude_ = 0;
 };
 
-// The next word when it lies in the buffer's get area with the white space that ends it, taken
-// there with no call per character; nothing, and nothing consumed, when more must be read to
-// know the word.
-std::optional<Word> wordInPlace(std::streambuf& buffer) {
-    const std::string_view waiting = BufferAreas::waiting(buffer);
-    // A get area too long to be consumed in one step is left to the general path.
-    if (waiting.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    std::size_t i = 0;
-    while (i < waiting.size() && isWhiteSpace(waiting[i])) ++i;
-    if (i == waiting.size()) return std::nullopt;
-    WordValue value(waiting[i]);
-    for (++i; i < waiting.size(); ++i) {
-        if (isWhiteSpace(waiting[i])) {
-            BufferAreas::consume(buffer, static_cast<int>(i));
-            return value.word();
-        }
-        value.add(waiting[i]);
+// The characters that the input already holds, when it may be read without a call: the stream is
+// good and its tied output has not failed (else nothing more may be read). Nothing otherwise, and
+// nothing for more characters than can be consumed in one step.
+std::optional<std::string_view> charactersAtHand(std::istream& in) {
+    std::streambuf* const buffer = in.rdbuf();
+    if (!in.good() || buffer == nullptr || (in.tie() != nullptr && in.tie()->fail())) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::string_view waiting = BufferAreas::waiting(*buffer);
+    if (waiting.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    return waiting;
+}
+
+// Takes the first word of the characters from `next` to `end` into `word`, when they also hold
+// the white space that ends it, so that more input could not make the word longer. Returns where
+// the word ends, or nullptr when the characters do not hold all of it.
+inline const char* takeWord(const char* next, const char* end, Word& word) {
+    while (next != end && isWhiteSpace(*next)) ++next;
+    // Three digits then white space, as every card's code is typed, are a number whatever the
+    // digits: their value is taken at once.
+    if (end - next > 3 && isDigit(next[0]) && isDigit(next[1]) && isDigit(next[2]) &&
+        isWhiteSpace(next[3])) {
+        const int value = (next[0] - '0') * 100 + (next[1] - '0') * 10 + (next[2] - '0');
+        word = {WordKind::Number, value, next[0]};
+        return next + 3;
+    }
+    if (next == end) return nullptr;
+    WordValue value(*next);
+    for (++next; next != end; ++next) {
+        if (isWhiteSpace(*next)) {
+            word = value.word();
+            return next;
+        }
+        value.add(*next);
+    }
+    return nullptr;
 }
 
 // The characters of the input, read straight from the stream's buffer. The stream tied to the
@@ -180,13 +201,33 @@ Word scanWord(Reader& reader, bool& atEnd) {
 }  // namespace
 
 Word readWord(std::istream& in) {
-    // Typed-ahead or piped input mostly holds the whole word already: nothing needs reading, so
-    // nothing needs flushing, unless the output has failed.
-    std::streambuf* const buffer = in.rdbuf();
-    if (in.good() && buffer != nullptr && (in.tie() == nullptr || !in.tie()->fail())) {
-        if (const std::optional<Word> word = wordInPlace(*buffer)) return *word;
+    // Typed-ahead or piped input mostly holds the whole word, and the white space after it,
+    // already: nothing needs reading, so nothing needs flushing. The word is then taken in place,
+    // with no call per character.
+    if (const std::optional<std::string_view> waiting = charactersAtHand(in)) {
+        Word word{};
+        if (const char* const stop =
+                takeWord(waiting->data(), waiting->data() + waiting->size(), word)) {
+            BufferAreas::consume(*in.rdbuf(), static_cast<int>(stop - waiting->data()));
+            return word;
+        }
     }
     return readWordFromBuffer(in);
+}
+
+bool readWordsAtHand(std::istream& in, std::span<Word> words,
+                     bool (*accept)(std::span<const Word> words)) {
+    const std::optional<std::string_view> waiting = charactersAtHand(in);
+    if (!waiting) return false;
+    const char* next = waiting->data();
+    const char* const end = next + waiting->size();
+    for (Word& word : words) {
+        next = takeWord(next, end, word);
+        if (next == nullptr) return false;
+    }
+    if (!accept(words)) return false;
+    BufferAreas::consume(*in.rdbuf(), static_cast<int>(next - waiting->data()));
+    return true;
 }
 
 }  // namespace holdem

@@ -1,8 +1,9 @@
-// Reading the user's entries one word at a time.
+// Reading the user's entries word by word, or several words at once when they are at hand.
 #pragma once
 
 #include <cstdint>
 #include <istream>
+#include <span>
 
 namespace holdem {
 
@@ -23,5 +24,12 @@ struct Word {
 // tied to `in`. An exception from the stream buffer, or a stream gone bad, is a ReadFailed (the
 // stream's badbit is then set); the end of the input is remembered in its eofbit.
 Word readWord(std::istream& in);
+
+// Reads `words.size()` words at once, as readWord would one after another, when that needs no
+// read and no flush: the stream is good, its tied output has not failed, and it already holds the
+// words, each followed by white space. Then, if `accept` approves the words, consumes them and
+// returns true. Otherwise consumes nothing and returns false; `words` is then unspecified.
+bool readWordsAtHand(std::istream& in, std::span<Word> words,
+                     bool (*accept)(std::span<const Word> words));
 
 }  // namespace holdem

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -139,6 +140,68 @@ TEST(ReadCardTest, FailedOutputStopsTheEntryBeforeTheNextWord) {
         EXPECT_EQ(word.kind, WordKind::WriteFailed) << c.name;
         EXPECT_EQ(static_cast<std::size_t>(in.tellg()), c.consumed) << c.name;
     }
+}
+
+// The output of readCard for seven cards entered one after another.
+std::string promptsOfSevenCards(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::vector<CardCode> cards;
+    for (int index = 0; index < kCardsPerHand; ++index) {
+        cards.push_back(readCard(in, out, index, cards).number);
+    }
+    return out.str();
+}
+
+TEST(ReadTypedAheadHandTest, TakesSevenNewCardsWithTheSevenPrompts) {
+    const std::string input = "214 309 105\n207 411 303 112\ny\n";
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::array<CardCode, kCardsPerHand> cards{};
+    const std::optional<Word> last = readTypedAheadHand(in, out, cards);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->kind, WordKind::Number);
+    EXPECT_EQ(last->number, 112);
+    EXPECT_EQ(cards, (std::array<CardCode, kCardsPerHand>{214, 309, 105, 207, 411, 303, 112}));
+    EXPECT_EQ(out.str(), promptsOfSevenCards(input));
+    EXPECT_TRUE(out.str().starts_with(kFirst));
+    EXPECT_TRUE(out.str().ends_with(kSeventh));
+    EXPECT_EQ(readWord(in).first, 'y');
+}
+
+TEST(ReadTypedAheadHandTest, LeavesAHandThatNeedsAMessageOrMoreInput) {
+    const struct {
+        const char* name;
+        const char* input;
+    } cases[] = {
+        {"an invalid card first", "215 309 105 207 411 303 112\n"},
+        {"an invalid card last", "214 309 105 207 411 303 101\n"},
+        {"a word that is no number", "214 309 105 abc 411 303 112\n"},
+        {"a number past 511", "214 309 105 207 411 303 1102\n"},
+        {"a negative number", "214 309 105 207 -411 303 112\n"},
+        {"the last card repeats the first", "214 309 105 207 411 303 214\n"},
+        {"two table cards alike", "214 309 105 207 207 303 112\n"},
+        {"six cards", "214 309 105 207 411 303\n"},
+        {"the last card may still go on", "214 309 105 207 411 303 112"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        std::array<CardCode, kCardsPerHand> cards{};
+        EXPECT_FALSE(readTypedAheadHand(in, out, cards).has_value()) << c.name;
+        EXPECT_EQ(out.str(), "") << c.name;
+        EXPECT_EQ(in.tellg(), 0) << c.name;
+    }
+}
+
+TEST(ReadTypedAheadHandTest, FailedOutputGivesAFailedWrite) {
+    std::istringstream in("214 309 105 207 411 303 112\n");
+    reference::FailingOutput output(100);
+    std::ostream out(&output);
+    std::array<CardCode, kCardsPerHand> cards{};
+    const std::optional<Word> last = readTypedAheadHand(in, out, cards);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->kind, WordKind::WriteFailed);
 }
 
 }  // namespace

@@ -153,6 +153,30 @@ TEST(DialogueTest, VeryLongLineOfEntries) {
     EXPECT_TRUE(r.output.ends_with("A high; 9 kicker" + kQuestion + "\n"));
 }
 
+TEST(DialogueTest, TypedAheadHandsGiveTheDialogueOfHandsTypedSlowly) {
+    // Hands that are whole in the input are taken at once; the bytes written must be those of
+    // the card-by-card dialogue, which a terminal that gives a character at a time drives.
+    const std::string input =
+        "214 309 105 207 411 303 112 y\n"
+        "214 309 105 207 411 303 309 112\r\nY\n"
+        "102 103 104 105 106 107 999 108 yes 102 103 104 105 106 107\n"
+        "108 y 110 111 112 113 114 210 211\nn\n";
+    std::string outputs[2];
+    DialogueEnd ends[2];
+    for (const std::size_t chunk : {std::size_t{1}, input.size()}) {
+        reference::FailingInput buffer(input, reference::ReadFailure::None, "", chunk);
+        std::istream in(&buffer);
+        std::ostringstream out;
+        in.tie(&out);
+        const std::size_t run = chunk == 1 ? 0 : 1;
+        ends[run] = runDialogue(in, out, 7);
+        outputs[run] = out.str();
+    }
+    EXPECT_EQ(ends[0], DialogueEnd::Declined);
+    EXPECT_EQ(ends[1], DialogueEnd::Declined);
+    EXPECT_EQ(outputs[1], outputs[0]);
+}
+
 // The example codes of a session of three hands started with the seed.
 std::vector<std::string> examplesOf(std::uint32_t seed) {
     const std::string seven = "102 103 104 105 106 107 108 ";

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -19,7 +22,10 @@ TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
         std::int32_t number;
     } cases[] = {
         {"card code", "102", WordKind::Number, 102},
+        {"three zeros", "000", WordKind::Number, 0},
+        {"three nines", "999", WordKind::Number, 999},
         {"leading zero", "0102", WordKind::Number, 102},
+        {"two digits", "14", WordKind::Number, 14},
         {"plus sign", "+102", WordKind::Number, 102},
         {"negative", "-102", WordKind::Number, -102},
         {"largest", "2147483647", WordKind::Number, 2'147'483'647},
@@ -46,14 +52,20 @@ TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
          WordKind::Other, 0},
         {"byte above 127", "10\xff", WordKind::Other, 0},
     };
-    for (const auto& c : cases) {
-        std::istringstream in(c.input + " 303");
-        const Word word = readWord(in);
-        EXPECT_EQ(word.kind, c.kind) << c.name;
-        EXPECT_EQ(word.number, c.number) << c.name;
-        EXPECT_EQ(word.first, c.input[0]) << c.name;
-        // The whole word is consumed, and the next one is still there.
-        EXPECT_EQ(readWord(in).number, 303) << c.name;
+    // A word is read the same whether it waits whole in the buffer, as typed-ahead input does,
+    // or comes a character at a time.
+    for (const std::size_t chunk : {std::size_t{1}, std::string::npos}) {
+        for (const auto& c : cases) {
+            reference::FailingInput buffer(c.input + " 303", reference::ReadFailure::None, "",
+                                           chunk);
+            std::istream in(&buffer);
+            const Word word = readWord(in);
+            EXPECT_EQ(word.kind, c.kind) << c.name << ", chunk " << chunk;
+            EXPECT_EQ(word.number, c.number) << c.name << ", chunk " << chunk;
+            EXPECT_EQ(word.first, c.input[0]) << c.name << ", chunk " << chunk;
+            // The whole word is consumed, and the next one is still there.
+            EXPECT_EQ(readWord(in).number, 303) << c.name << ", chunk " << chunk;
+        }
     }
 }
 
@@ -189,6 +201,73 @@ TEST(ReadWordTest, FailedTiedOutputStopsTheReadThoughTheWordIsAtHand) {
     EXPECT_EQ(readWord(in).number, 214);
     prompt.setstate(std::ios::badbit);
     EXPECT_EQ(readWord(in).kind, WordKind::WriteFailed);
+}
+
+bool acceptAll(std::span<const Word>) {
+    return true;
+}
+
+bool acceptNone(std::span<const Word>) {
+    return false;
+}
+
+TEST(ReadWordsAtHandTest, TakesWordsThatAreWholeInTheBufferOrNothing) {
+    const struct {
+        const char* name;
+        const char* input;
+        bool (*accept)(std::span<const Word>);
+        bool taken;
+    } cases[] = {
+        {"three cards and a line end", "102 203 304\n", acceptAll, true},
+        {"every kind of word", " \t-5\r\n+0102 abc\n", acceptAll, true},
+        {"more words than asked for", "102 203 304 405\n", acceptAll, true},
+        {"the last word may still go on", "102 203 304", acceptAll, false},
+        {"too few words", "102 203\n", acceptAll, false},
+        {"nothing at all", "", acceptAll, false},
+        {"words not accepted", "102 203 304\n", acceptNone, false},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        std::array<Word, 3> words{};
+        EXPECT_EQ(readWordsAtHand(in, words, c.accept), c.taken) << c.name;
+        // The words are those that readWord gives one after another, and they are consumed
+        // exactly when taken.
+        std::istringstream again(c.input);
+        for (const Word& word : words) {
+            const Word expected = readWord(again);
+            if (!c.taken) {
+                EXPECT_EQ(readWord(in).number, expected.number) << c.name;
+                continue;
+            }
+            EXPECT_EQ(word.kind, expected.kind) << c.name;
+            EXPECT_EQ(word.number, expected.number) << c.name;
+            EXPECT_EQ(word.first, expected.first) << c.name;
+        }
+        if (c.taken) {
+            EXPECT_EQ(readWord(in).number, readWord(again).number) << c.name;
+        }
+    }
+}
+
+TEST(ReadWordsAtHandTest, TakesNothingWhenAReadOrFlushWouldBeNeeded) {
+    std::array<Word, 2> words{};
+    // Served a character at a time: the words are not in the buffer yet.
+    reference::FailingInput slow("102 203\n", reference::ReadFailure::None);
+    std::istream fromSlow(&slow);
+    EXPECT_FALSE(readWordsAtHand(fromSlow, words, acceptAll));
+    EXPECT_EQ(slow.served(), 0u);
+
+    std::istringstream atEnd("102 203\n");
+    atEnd.setstate(std::ios::eofbit);
+    EXPECT_FALSE(readWordsAtHand(atEnd, words, acceptAll));
+
+    std::istringstream tiedToFailed("102 203\n");
+    std::ostringstream prompt;
+    prompt.setstate(std::ios::badbit);
+    tiedToFailed.tie(&prompt);
+    EXPECT_FALSE(readWordsAtHand(tiedToFailed, words, acceptAll));
+    tiedToFailed.tie(nullptr);
+    EXPECT_EQ(readWord(tiedToFailed).number, 102);
 }
 
 }  // namespace

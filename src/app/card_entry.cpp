@@ -34,13 +34,13 @@ constexpr std::array<std::string_view, kCardsPerHand - 1> kSameAs = {
 
 constexpr std::string_view kInvalidCard = " ! Invalid Card !\n";
 
-// Each number's place among the 52 cards, or -1 for a number below 512 that is not a card: looked
-// up rather than computed, as every code of a typed-ahead hand is tested.
+// Each number's place among the 52 cards, or kDeckSize for a number below 512 that is not a card:
+// looked up rather than computed, as every code of a typed-ahead hand is tested.
 constexpr auto kPlaceOfCode = [] {
-    std::array<std::int8_t, 512> places{};
-    places.fill(-1);
+    std::array<std::uint8_t, 512> places{};
+    places.fill(kDeckSize);
     for (std::size_t i = 0; i < kAllCards.size(); ++i) {
-        places[static_cast<std::size_t>(kAllCards[i])] = static_cast<std::int8_t>(i);
+        places[static_cast<std::size_t>(kAllCards[i])] = static_cast<std::uint8_t>(i);
     }
     return places;
 }();
@@ -51,8 +51,8 @@ bool areSevenNewCards(std::span<const Word> words) {
     for (const Word& word : words) {
         const auto code = static_cast<std::uint32_t>(word.number);
         if (word.kind != WordKind::Number || code >= kPlaceOfCode.size()) return false;
-        const int place = kPlaceOfCode[code];
-        if (place < 0) return false;
+        const unsigned place = kPlaceOfCode[code];
+        if (place == kDeckSize) return false;
         const std::uint64_t bit = std::uint64_t{1} << place;
         if ((seen & bit) != 0) return false;
         seen |= bit;

@@ -93,7 +93,8 @@ std::optional<std::string_view> charactersAtHand(std::istream& in) {
 
 // Takes the first word of the characters from `next` to `end` into `word`, when they also hold
 // the white space that ends it, so that more input could not make the word longer. Returns where
-// the word ends, or nullptr when the characters do not hold all of it.
+// the word ends, or nullptr when the characters do not hold all of it. Inline, as the compilers
+// would otherwise call it for every word of a typed-ahead hand.
 inline const char* takeWord(const char* next, const char* end, Word& word) {
     while (next != end && isWhiteSpace(*next)) ++next;
     // Three digits then white space, as every card's code is typed, are a number whatever the

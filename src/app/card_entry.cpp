@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "holdem/app/output.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 
@@ -34,27 +35,16 @@ constexpr std::array<std::string_view, kCardsPerHand - 1> kSameAs = {
 
 constexpr std::string_view kInvalidCard = " ! Invalid Card !\n";
 
-// Each number's place among the 52 cards, or kDeckSize for a number below 512 that is not a card:
-// looked up rather than computed, as every code of a typed-ahead hand is tested.
-constexpr auto kPlaceOfCode = [] {
-    std::array<std::uint8_t, 512> places{};
-    places.fill(kDeckSize);
-    for (std::size_t i = 0; i < kAllCards.size(); ++i) {
-        places[static_cast<std::size_t>(kAllCards[i])] = static_cast<std::uint8_t>(i);
-    }
-    return places;
-}();
-
-// True for seven words that readCard would take one after another with no message.
+// True for seven words that readCard would take one after another with no message: each is a
+// card and none repeats an earlier one. The evaluator's card bits tell both, as a number below 512
+// that is not a card has no bit.
 bool areSevenNewCards(std::span<const Word> words) {
-    std::uint64_t seen = 0;  // a bit for each card of the deck
+    std::uint64_t seen = 0;
     for (const Word& word : words) {
         const auto code = static_cast<std::uint32_t>(word.number);
-        if (word.kind != WordKind::Number || code >= kPlaceOfCode.size()) return false;
-        const unsigned place = kPlaceOfCode[code];
-        if (place == kDeckSize) return false;
-        const std::uint64_t bit = std::uint64_t{1} << place;
-        if ((seen & bit) != 0) return false;
+        if (word.kind != WordKind::Number || code >= detail::kCardBitOfCode.size()) return false;
+        const std::uint64_t bit = detail::kCardBitOfCode[code];
+        if (bit == 0 || (seen & bit) != 0) return false;
         seen |= bit;
     }
     return true;

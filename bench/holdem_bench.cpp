@@ -56,11 +56,16 @@ template <bool evaluate>
     handOne<false>(c1, c2, c3, c4, c5, c6, c7);
 }
 
+// Classifies one hand, so that the tables are built before anything is counted.
+void buildTables() {
+    evaluateOne(102, 203, 304, 405, 106, 207, 308);
+}
+
 void BM_EvaluateAllHands(benchmark::State& state) {
     constexpr int n = holdem::kDeckSize;
     const auto& codes = holdem::kAllCards;
     std::int64_t hands = 0;
-    holdem::rankTable();  // built before anything is counted
+    buildTables();
     for (auto _ : state) {
         for (int a = 0; a < n; ++a)
             for (int b = a + 1; b < n; ++b)
@@ -108,7 +113,7 @@ void runOverRandomHands(benchmark::State& state) {
 }
 
 void BM_EvaluateRandomHands(benchmark::State& state) {
-    holdem::rankTable();  // built before anything is counted
+    buildTables();
     runOverRandomHands<evaluateOne>(state);
 }
 BENCHMARK(BM_EvaluateRandomHands)->Unit(benchmark::kMillisecond);

@@ -19,20 +19,13 @@ function(holdem_target_options target)
 endfunction()
 
 # The library of the folder src/NAME, as holdem_NAME and holdem::NAME, static unless
-# BUILD_SHARED_LIBS is on. Every user includes its headers as "holdem/NAME/file.h": below
-# include/ once installed, and in the build through headers made here that forward to the sources,
-# so that the folder's own names (cards/, eval/) are never on anybody's include path.
+# BUILD_SHARED_LIBS is on. Its public headers, if it has any, are include/holdem/NAME/*.h, included
+# as "holdem/NAME/file.h" in the build and once installed; the headers of src/NAME are its own.
 function(holdem_add_library name)
     set(target holdem_${name})
     add_library(${target} ${ARGN})
     add_library(holdem::${name} ALIAS ${target})
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    foreach(header IN LISTS headers)
-        get_filename_component(file ${header} NAME)
-        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/holdem/${name}/${file}
-             CONTENT "#include \"${header}\"\n")
-    endforeach()
-    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
                                $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} VERSION ${PROJECT_VERSION}
                           SOVERSION ${PROJECT_VERSION_MAJOR} WINDOWS_EXPORT_ALL_SYMBOLS ON)
@@ -52,6 +45,8 @@ function(holdem_add_test target)
     endif()
     add_executable(${target} ${target}.cpp)
     holdem_target_options(${target})
+    # Tests reach the headers of src/ as "eval/flush.h" or "app/input.h".
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${arg_LABELS}")
 endfunction()

@@ -2,11 +2,11 @@
 // the input chooses, checked against a model of what it must write that shares no code with the
 // program. Any difference, crash or undefined behaviour is a finding.
 //
-// The first five bytes choose the failures: byte 0 how the input fails (0 it simply ends, 1 the
-// buffer throws, 2 the stream goes bad, 3 it ends once and more follows), bytes 1 and 2 (low
-// first) after how many input characters, bytes 3 and 4 (low first) how many output characters
-// are taken before writing fails, 0 for no write failure. The rest is the input, served once a
-// character per read and once in one block.
+// The first five bytes choose the failures: byte 0 how the input fails (0 it simply ends, 1 or 2
+// a read fails, 3 it ends once and more follows), bytes 1 and 2 (low first) after how many input
+// characters, bytes 3 and 4 (low first) how many output characters are taken before writing
+// fails, 0 for no write failure. The rest is the input, served once a character per read and once
+// in one block.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,13 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "failing_buffer.h"
-#include "holdem/app/dialogue.h"
+#include "app/dialogue.h"
+#include "fake_files.h"
 #include "sentence_model.h"
 
 namespace {
@@ -178,22 +177,14 @@ struct Run {
 Run run(const std::string& input, std::size_t served, ReadFailure failure,
         std::optional<std::size_t> capacity, std::size_t chunk) {
     const bool failsEarly = failure != ReadFailure::None && served < input.size();
-    reference::FailingInput buffer(failsEarly ? input.substr(0, served) : input,
-                                   failsEarly ? failure : ReadFailure::None,
-                                   failsEarly ? input.substr(served) : "", chunk);
-    std::istream in(&buffer);
-    buffer.attach(in);
-    if (!capacity) {
-        std::ostringstream out;
-        in.tie(&out);
-        const DialogueEnd end = holdem::runDialogue(in, out, kSeed);
-        return {end, out.str(), buffer.served()};
-    }
-    reference::FailingOutput output(*capacity);
-    std::ostream out(&output);
-    in.tie(&out);
+    reference::ScriptedInput script(failsEarly ? input.substr(0, served) : input,
+                                    failsEarly ? failure : ReadFailure::None,
+                                    failsEarly ? input.substr(served) : "", chunk);
+    reference::CapturedOutput shown(capacity.value_or(std::string::npos));
+    holdem::FileInput in(0, script.calls());
+    holdem::FileOutput out(1, shown.calls());
     const DialogueEnd end = holdem::runDialogue(in, out, kSeed);
-    return {end, output.text(), buffer.served()};
+    return {end, shown.text(), script.served()};
 }
 
 // Runs the dialogue on the input served `chunk` characters per read and checks it.
@@ -202,13 +193,11 @@ void check(const std::string& input, std::size_t served, ReadFailure failure, st
     // Without a write failure, the whole output must be what the model says.
     const Run whole = run(input, served, failure, std::nullopt, chunk);
     const std::string_view given = std::string_view(input).substr(0, served);
-    const bool cut = (failure == ReadFailure::Throw || failure == ReadFailure::BadStream) &&
-                     served < input.size() && !given.empty() &&
+    const bool cut = failure == ReadFailure::Error && served < input.size() && !given.empty() &&
                      kSpace.find(given.back()) == std::string_view::npos;
-    const DialogueEnd atEnd =
-        failure == ReadFailure::Throw || failure == ReadFailure::BadStream
-            ? (served < input.size() ? DialogueEnd::ReadFailed : DialogueEnd::InputEnded)
-            : DialogueEnd::InputEnded;
+    const DialogueEnd atEnd = failure == ReadFailure::Error && served < input.size()
+                                  ? DialogueEnd::ReadFailed
+                                  : DialogueEnd::InputEnded;
     const DialogueEnd expected = checkDialogue(wordsOf(given, cut), atEnd, whole.output);
     if (whole.end != expected) fail("the way the dialogue ended", whole.output);
     if (whole.served > served) fail("input read past its end", whole.output);
@@ -230,14 +219,17 @@ void check(const std::string& input, std::size_t served, ReadFailure failure, st
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 5) return 0;
-    const auto failure = static_cast<ReadFailure>(data[0] % 4);
+    constexpr ReadFailure kFailures[4] = {ReadFailure::None, ReadFailure::Error, ReadFailure::Error,
+                                          ReadFailure::EndOnce};
+    const ReadFailure failure = kFailures[data[0] % 4];
     std::size_t served = data[1] | data[2] << 8;
     const std::size_t capacity = data[3] | data[4] << 8;
     const std::string input(reinterpret_cast<const char*>(data) + 5, size - 5);
     if (failure == ReadFailure::None || served > input.size()) served = input.size();
 
-    // Served a character at a time, as slow typing is, every word is read on its own; served in
-    // one block, as piped input is, words and whole hands are taken from what is already there.
+    // Served a character at a time, as slow typing is, the output is written out before every
+    // read; served in one block, as piped input is, the words are taken from what is already
+    // there and the output goes out when the input runs dry.
     check(input, served, failure, capacity, 1);
     check(input, served, failure, capacity, input.size() + 1);
     return 0;

@@ -1,10 +1,9 @@
 // The program on the console: the dialogue over standard input and output, and its exit status.
-#include "holdem/app/console.h"
+#include "console.h"
 
 #include <cstring>
-#include <istream>
 
-#include "holdem/app/file_buffer.h"
+#include "file_buffer.h"
 
 namespace holdem {
 
@@ -24,14 +23,10 @@ int exitStatus(DialogueEnd end, int readError, int writeError, std::ostream& err
 }
 
 int runConsole(int input, int output, std::ostream& errors, std::uint32_t seed) {
-    FileBuffer inputBuffer(input);
-    FileBuffer outputBuffer(output);
-    std::istream in(&inputBuffer);
-    std::ostream out(&outputBuffer);
-    // A prompt must be on the screen before the program waits for the answer.
-    in.tie(&out);
+    FileInput in(input);
+    FileOutput out(output);
     const DialogueEnd end = runDialogue(in, out, seed);
-    return exitStatus(end, inputBuffer.error(), outputBuffer.error(), errors);
+    return exitStatus(end, in.error(), out.error(), errors);
 }
 
 }  // namespace holdem

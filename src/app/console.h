@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "holdem/app/dialogue.h"
+#include "dialogue.h"
 
 namespace holdem {
 

@@ -1,10 +1,7 @@
 // The sentence that names an evaluated hand and the hole cards that play as kickers.
-#include "holdem/app/description.h"
+#include "description.h"
 
-#include <string>
 #include <string_view>
-
-#include "holdem/app/output.h"
 
 namespace holdem {
 
@@ -68,60 +65,60 @@ void addFlushKickers(CardCode first, CardCode second, Sentence& out) {
 void addSentence(const Hand& hand, CardCode card1, CardCode card2, Sentence& out) {
     const Rank r1 = rankOf(card1);
     const Rank r2 = rankOf(card2);
-    switch (hand[kCategorySlot]) {
+    const auto category = static_cast<HandCategory>(hand[kCategorySlot]);
+    if (category < HighCard || category > StraightFlush) return;
+    const SlotLayout& layout = slotLayoutOf(category);
+    const std::int32_t named = hand[layout.named];
+    const std::int32_t second = hand[layout.second];
+    const std::int32_t firstKicker = hand[layout.firstKicker];
+    const std::int32_t lastKicker = hand[layout.lastKicker];
+    switch (category) {
         case HighCard:
-            out << rankNameView(hand[2]) << " high";
-            addCountedKickers(hand[2], hand[6], r1, r2, out);
+            out << rankNameView(named) << " high";
+            addCountedKickers(named, lastKicker, r1, r2, out);
             break;
         case OnePair:
-            out << "Pair of " << Plural{hand[1]};
-            addCountedKickers(hand[1], hand[4], r1, r2, out);
+            out << "Pair of " << Plural{named};
+            addCountedKickers(named, lastKicker, r1, r2, out);
             break;
         case TwoPair:
-            out << "Two pair " << Plural{hand[1]} << " and " << Plural{hand[2]};
-            addMatchingKicker(hand[3], r1, r2, out);
+            out << "Two pair " << Plural{named} << " and " << Plural{second};
+            addMatchingKicker(firstKicker, r1, r2, out);
             break;
         case ThreeOfAKind:
-            out << "Three of a kind " << Plural{hand[1]};
-            addCountedKickers(hand[1], hand[3], r1, r2, out);
+            out << "Three of a kind " << Plural{named};
+            addCountedKickers(named, lastKicker, r1, r2, out);
             break;
         case Straight:
-            out << rankNameView(hand[2]) << " high straight";
+            out << rankNameView(named) << " high straight";
             break;
         case Flush:
-            out << rankNameView(rankOf(hand[2])) << " high flush of "
-                << suitNameView(suitOf(hand[2]));
-            addFlushKickers(hand[3], hand[4], out);
+            out << rankNameView(rankOf(named)) << " high flush of " << suitNameView(suitOf(named));
+            addFlushKickers(firstKicker, lastKicker, out);
             break;
         case FullHouse:
-            out << "Full house " << Plural{hand[1]} << " over " << Plural{hand[2]};
+            out << "Full house " << Plural{named} << " over " << Plural{second};
             break;
         case FourOfAKind:
-            out << "Four of a kind " << Plural{hand[1]};
-            addMatchingKicker(hand[2], r1, r2, out);
+            out << "Four of a kind " << Plural{named};
+            addMatchingKicker(firstKicker, r1, r2, out);
             break;
         case StraightFlush:
-            if (rankOf(hand[2]) == kAce) {
-                out << "Royal flush of " << suitNameView(suitOf(hand[2]));
+            if (rankOf(named) == kAce) {
+                out << "Royal flush of " << suitNameView(suitOf(named));
             } else {
-                out << "Straight flush " << rankNameView(rankOf(hand[2])) << " high of "
-                    << suitNameView(suitOf(hand[2]));
+                out << "Straight flush " << rankNameView(rankOf(named)) << " high of "
+                    << suitNameView(suitOf(named));
             }
-            break;
-        default:
             break;
     }
 }
 
 }  // namespace
 
-void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::ostream& out) {
-    // Assembled first, then written with one stream operation, in a buffer kept from sentence to
-    // sentence so that none allocates.
-    thread_local std::string text;
-    Sentence sentence(text);
-    addSentence(hand, card1, card2, sentence);
-    writeText(out, text);
+void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::string& sentence) {
+    Sentence out(sentence);
+    addSentence(hand, card1, card2, out);
 }
 
 }  // namespace holdem

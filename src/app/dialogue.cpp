@@ -1,19 +1,21 @@
 // The whole console dialogue: example card, seven cards, listing, sentence, and another hand.
-#include "holdem/app/dialogue.h"
+#include "dialogue.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "holdem/app/card_entry.h"
-#include "holdem/app/description.h"
-#include "holdem/app/input.h"
-#include "holdem/app/output.h"
+#include "card_entry.h"
+#include "description.h"
 #include "holdem/cards/card.h"
 #include "holdem/eval/evaluate.h"
+#include "input.h"
 
 namespace holdem {
 
@@ -34,7 +36,7 @@ std::string exampleLine(CardCode card) {
     return line;
 }
 
-void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
+void writeExampleCard(std::minstd_rand& generator, FileOutput& out) {
     // The line of every card, made once, in the order of the codes: suit by suit, rank by rank.
     static const auto kLines = [] {
         std::array<std::string, kDeckSize> lines;
@@ -43,16 +45,15 @@ void writeExampleCard(std::minstd_rand& generator, std::ostream& out) {
     }();
     const auto suit = static_cast<std::size_t>(generator() % kSuits);
     const auto rank = static_cast<std::size_t>(generator() % kRanks);
-    writeText(out, kLines[suit * kRanks + rank]);
+    out.write(kLines[suit * kRanks + rank]);
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the
 // entry early.
-Word readHand(std::istream& in, std::ostream& out, std::array<CardCode, kCardsPerHand>& cards) {
-    if (const std::optional<Word> last = readTypedAheadHand(in, out, cards)) return *last;
+Word readHand(FileInput& in, FileOutput& out, std::array<CardCode, kCardsPerHand>& cards) {
     Word word{};
-    for (int index = 0; index < kCardsPerHand; ++index) {
-        word = readCard(in, out, index, std::span(cards.data(), index));
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        word = readCard(in, out, static_cast<int>(index), std::span(cards.data(), index));
         if (word.kind != WordKind::Number) return word;
         cards[index] = word.number;
     }
@@ -61,7 +62,7 @@ Word readHand(std::istream& in, std::ostream& out, std::array<CardCode, kCardsPe
 
 // How the dialogue ends after a read that gave no entry: at once when the output is lost, and
 // after one line end that closes the output when the input ended or failed. Nothing for an entry.
-std::optional<DialogueEnd> endAfter(const Word& word, std::ostream& out) {
+std::optional<DialogueEnd> endAfter(const Word& word, FileOutput& out) {
     switch (word.kind) {
         case WordKind::Number:
         case WordKind::Other:
@@ -72,42 +73,48 @@ std::optional<DialogueEnd> endAfter(const Word& word, std::ostream& out) {
         case WordKind::ReadFailed:
             break;
     }
-    out << std::endl;
+    out.write("\n");
+    const bool written = out.flush();
     if (word.kind == WordKind::ReadFailed) return DialogueEnd::ReadFailed;
-    return out ? DialogueEnd::InputEnded : DialogueEnd::WriteFailed;
+    return written ? DialogueEnd::InputEnded : DialogueEnd::WriteFailed;
 }
 
-void checkHand(std::array<CardCode, kCardsPerHand> cards, std::ostream& out) {
+// Lists and names the hand of these seven cards, the hole cards first.
+void checkHand(std::array<CardCode, kCardsPerHand> cards, FileOutput& out, std::ostream& listing,
+               std::string& sentence) {
     // The hole card of the higher rank comes first; equal ranks keep the order of entry.
     if (rankOf(cards[1]) > rankOf(cards[0])) std::swap(cards[0], cards[1]);
     Hand hand{};
-    for (int i = 0; i < kCardsPerHand; ++i) hand[kFirstCardSlot + i] = cards[i];
-    evaluateHand(hand, cards[0], cards[1], out);
-    describeHand(hand, cards[0], cards[1], out);
+    std::copy(cards.begin(), cards.end(), hand.begin() + kFirstCardSlot);
+    evaluateHand(hand, cards[0], cards[1], listing);
+    describeHand(hand, cards[0], cards[1], sentence);
+    out.write(sentence);
 }
 
 }  // namespace
 
-DialogueEnd runDialogue(std::istream& in, std::ostream& out, std::uint32_t seed) {
+DialogueEnd runDialogue(FileInput& in, FileOutput& out, std::uint32_t seed) {
     std::minstd_rand generator(seed);
+    // The evaluator writes its listing to a stream; this one writes into `out` like the rest.
+    std::ostream listing(&out);
+    std::string sentence;
     for (;;) {
         writeExampleCard(generator, out);
         std::array<CardCode, kCardsPerHand> cards{};
         if (const auto end = endAfter(readHand(in, out, cards), out)) return *end;
-        // No flush here: the input flushes the output before any read that would wait, so
-        // piped hands cost no system call each, and a prompt is on the screen when one is read.
-        writeText(out, "\n");
-        checkHand(cards, out);
-        writeText(out, kQuestion);
-        if (!out) return DialogueEnd::WriteFailed;
-        const Word answer = readWord(in);
+        // No flush here: the input writes the output out before any read, so piped hands cost no
+        // system call each, and a prompt is on the screen when one is read.
+        out.write("\n");
+        checkHand(cards, out, listing, sentence);
+        out.write(kQuestion);
+        const Word answer = readWord(in, out);
         if (const auto end = endAfter(answer, out)) return *end;
-        writeText(out, "\n");
+        out.write("\n");
         if (answer.first != 'y' && answer.first != 'Y') {
-            out.flush();  // the run's last output, so that its failure is still reported
-            return out ? DialogueEnd::Declined : DialogueEnd::WriteFailed;
+            // The run's last output, so that its failure is still reported.
+            return out.flush() ? DialogueEnd::Declined : DialogueEnd::WriteFailed;
         }
-        if (!out) return DialogueEnd::WriteFailed;
+        if (out.failed()) return DialogueEnd::WriteFailed;
     }
 }
 

@@ -1,5 +1,5 @@
-// A stream buffer over an open file descriptor that keeps the cause of a failed read or write.
-#include "holdem/app/file_buffer.h"
+// Buffers over open file descriptors that keep the cause of a failed read or write.
+#include "file_buffer.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <system_error>
+#include <cstring>
 #include <utility>
 
 namespace holdem {
@@ -57,39 +57,65 @@ FileCalls systemFileCalls() {
 #endif
 }
 
-FileBuffer::FileBuffer(int fd, FileCalls calls)
-    : fd_(fd), calls_(std::move(calls)), input_(kBlockSize), output_(kBlockSize) {
-    setg(input_.data(), input_.data(), input_.data());
-    setp(output_.data(), output_.data() + output_.size());
-}
+FileInput::FileInput(int fd, FileCalls calls)
+    : fd_(fd), calls_(std::move(calls)), block_(kBlockSize) {}
 
-FileBuffer::int_type FileBuffer::underflow() {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    std::ptrdiff_t count = -1;
-    if (error_ == 0) {
-        do {
-            count = calls_.read(fd_, input_.data(), input_.size());
-        } while (count < 0 && errno == EINTR);
-        if (count < 0) error_ = errno;
+bool FileInput::readMore() {
+    if (ended_ || error_ != 0) return false;
+    std::ptrdiff_t count = 0;
+    do {
+        count = calls_.read(fd_, block_.data(), block_.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        error_ = errno;
+        return false;
     }
-    if (count < 0) throw std::system_error(error_, std::generic_category(), "read");
-    setg(input_.data(), input_.data(), input_.data() + count);
-    return count == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
+    next_ = 0;
+    end_ = static_cast<std::size_t>(count);
+    ended_ = count == 0;
+    return !ended_;
 }
 
-FileBuffer::int_type FileBuffer::overflow(int_type c) {
-    if (!writeHeld()) return traits_type::eof();
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-    return c;
+FileOutput::FileOutput(int fd, FileCalls calls)
+    : fd_(fd), calls_(std::move(calls)), block_(kBlockSize) {
+    setp(block_.data(), block_.data() + block_.size());
 }
 
-int FileBuffer::sync() {
-    return writeHeld() ? 0 : -1;
+void FileOutput::writeOver(std::string_view text) {
+    do {
+        const auto room = static_cast<std::size_t>(epptr() - pptr());
+        std::memcpy(pptr(), text.data(), room);
+        pbump(static_cast<int>(room));
+        text.remove_prefix(room);
+        writeHeld();
+        if (error_ != 0) return;
+    } while (text.size() > static_cast<std::size_t>(epptr() - pptr()));
+    write(text);
 }
 
-bool FileBuffer::writeHeld() {
+bool FileOutput::flush() {
+    writeHeld();
+    return error_ == 0;
+}
+
+std::streamsize FileOutput::xsputn(const char* data, std::streamsize size) {
+    write({data, static_cast<std::size_t>(size)});
+    return error_ == 0 ? size : 0;
+}
+
+FileOutput::int_type FileOutput::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return flush() ? traits_type::not_eof(c) : c;
+    const char character = traits_type::to_char_type(c);
+    write({&character, 1});
+    return error_ == 0 ? c : traits_type::eof();
+}
+
+int FileOutput::sync() {
+    return flush() ? 0 : -1;
+}
+
+void FileOutput::writeHeld() {
     const char* next = pbase();
     while (error_ == 0 && next < pptr()) {
         const std::ptrdiff_t count =
@@ -102,8 +128,7 @@ bool FileBuffer::writeHeld() {
             error_ = errno;
         }
     }
-    setp(output_.data(), output_.data() + output_.size());
-    return error_ == 0;
+    setp(block_.data(), block_.data() + block_.size());
 }
 
 }  // namespace holdem

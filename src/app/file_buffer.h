@@ -1,14 +1,17 @@
-// A stream buffer over an open file descriptor that keeps the cause of a failed read or write.
+// Buffers over open file descriptors, for the console's input and output, that keep the cause of
+// a failed read or write.
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <streambuf>
+#include <string_view>
 #include <vector>
 
 namespace holdem {
 
-// The two calls a FileBuffer makes on its descriptor. Each moves at most `size` bytes and returns
+// The two calls the buffers make on their descriptors. Each moves at most `size` bytes and returns
 // how many it moved (0 at the end of the input), or -1 with errno set.
 struct FileCalls {
     std::function<std::ptrdiff_t(int fd, char* data, std::size_t size)> read;
@@ -24,31 +27,86 @@ FileCalls systemFileCalls();
 // Elsewhere does nothing. For the start of main.
 void useStandardStreamsAsBytes();
 
-// Reads or writes the file descriptor `fd` (left open) in blocks through `calls`, retrying
-// interrupted calls and continuing short ones. A failed read throws std::system_error; a failed
-// write makes the write or flush fail and drops the output still held. Either way error() then
-// gives the errno of the failure, 0 before.
-class FileBuffer : public std::streambuf {
+// Reads the file descriptor `fd` (left open) in blocks through `calls`, retrying interrupted
+// reads. The characters read wait until they are consumed.
+class FileInput {
   public:
-    explicit FileBuffer(int fd, FileCalls calls = systemFileCalls());
-    FileBuffer(const FileBuffer&) = delete;
-    FileBuffer& operator=(const FileBuffer&) = delete;
+    explicit FileInput(int fd, FileCalls calls = systemFileCalls());
 
+    // The characters read and not yet consumed.
+    std::string_view waiting() const { return {block_.data() + next_, end_ - next_}; }
+
+    // Consumes the first `count` waiting characters; assumes that there are as many.
+    void consume(std::size_t count) { next_ += count; }
+
+    // Reads the next block into waiting(), which must be empty: true when it brought characters.
+    // False at the end of the input, which then stays the end without another read (a terminal
+    // gives it once and would then wait again), and false when reading fails, now or before.
+    bool readMore();
+
+    // True once a read found the end of the input.
+    bool ended() const { return ended_; }
+
+    // The errno of the failed read, 0 while none has failed.
+    int error() const { return error_; }
+
+  private:
+    int fd_;
+    FileCalls calls_;
+    std::vector<char> block_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+    int error_ = 0;
+};
+
+// Writes the file descriptor `fd` (left open) in blocks through `calls`, retrying interrupted
+// writes and continuing short ones. Output is held until the block is full or it is flushed. Also a
+// stream buffer, so that a std::ostream can write to it the same way.
+class FileOutput : public std::streambuf {
+  public:
+    explicit FileOutput(int fd, FileCalls calls = systemFileCalls());
+    FileOutput(const FileOutput&) = delete;
+    FileOutput& operator=(const FileOutput&) = delete;
+
+    // Adds `text` to the output held, writing the held output out whenever the block is full.
+    // Once a write has failed, drops the output held and writes nothing more. Inline where the
+    // text fits, as the dialogue's texts mostly do.
+    void write(std::string_view text) {
+        if (text.size() <= static_cast<std::size_t>(epptr() - pptr())) {
+            // An empty text may come with no characters at all to copy from.
+            if (!text.empty()) std::memcpy(pptr(), text.data(), text.size());
+            pbump(static_cast<int>(text.size()));
+        } else {
+            writeOver(text);
+        }
+    }
+
+    // Writes out the output held: false when writing failed, now or before.
+    bool flush();
+
+    // True once a write has failed.
+    bool failed() const { return error_ != 0; }
+
+    // The errno of the failed write, 0 while none has failed.
     int error() const { return error_; }
 
   protected:
-    int_type underflow() override;
+    std::streamsize xsputn(const char* data, std::streamsize size) override;
     int_type overflow(int_type c) override;
     int sync() override;
 
   private:
-    bool writeHeld();
+    // write() for a text that does not fit the room left in the block.
+    void writeOver(std::string_view text);
+
+    // Writes the held output out and empties the block.
+    void writeHeld();
 
     int fd_;
     FileCalls calls_;
     int error_ = 0;
-    std::vector<char> input_;
-    std::vector<char> output_;
+    std::vector<char> block_;
 };
 
 }  // namespace holdem

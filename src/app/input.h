@@ -1,14 +1,14 @@
-// Reading the user's entries word by word, or several words at once when they are at hand.
+// Reading the user's entries word by word.
 #pragma once
 
 #include <cstdint>
-#include <istream>
-#include <span>
+
+#include "file_buffer.h"
 
 namespace holdem {
 
 // What one read found: the end of the input, a number, any other word, a read that failed, or a
-// failed write of the output tied to the input, after which nothing is read.
+// failed write of the prompts, after which nothing is read.
 enum class WordKind { End, Number, Other, ReadFailed, WriteFailed };
 
 struct Word {
@@ -18,18 +18,12 @@ struct Word {
 };
 
 // Skips white space (blank, tab, line ends, carriage return, vertical tab, form feed) and consumes
-// one word, up to the next white space or the end of the input, in constant memory. A word is a
-// Number when it is an optional sign and decimal digits whose value fits a signed 32-bit integer;
-// leading zeros are allowed. Before any read that would wait for more input, flushes the stream
-// tied to `in`. An exception from the stream buffer, or a stream gone bad, is a ReadFailed (the
-// stream's badbit is then set); the end of the input is remembered in its eofbit.
-Word readWord(std::istream& in);
-
-// Reads `words.size()` words at once, as readWord would one after another, when that needs no
-// read and no flush: the stream is good, its tied output has not failed, and it already holds the
-// words, each followed by white space. Then, if `accept` approves the words, consumes them and
-// returns true. Otherwise consumes nothing and returns false; `words` is then unspecified.
-bool readWordsAtHand(std::istream& in, std::span<Word> words,
-                     bool (*accept)(std::span<const Word> words));
+// one word from `in`, up to the next white space or the end of the input, in constant memory. A
+// word is a Number when it is an optional sign and decimal digits whose value fits a signed
+// 32-bit integer; leading zeros are allowed. The characters already read are taken where they
+// are; just before each read, which may wait for the user, the output held by `prompts` is
+// written out, so that the prompt is on the screen. Reads nothing once reading or `prompts` has
+// failed, and gives End again once the input has ended.
+Word readWord(FileInput& in, FileOutput& prompts);
 
 }  // namespace holdem

@@ -3,8 +3,8 @@
 #include <ctime>
 #include <iostream>
 
-#include "holdem/app/console.h"
-#include "holdem/app/file_buffer.h"
+#include "console.h"
+#include "file_buffer.h"
 
 int main() {
     holdem::useStandardStreamsAsBytes();

@@ -1,43 +1,50 @@
 // The flush section: straight flushes and flushes, found on the sorted card codes.
-#include "holdem/eval/flush.h"
+#include "flush.h"
 
-#include <array>
+#include <bit>
 
-#include "holdem/eval/straight.h"
+#include "straight.h"
 
 namespace holdem {
 
+SuitedHand bestOfSuit(SuitRanks ranks) {
+    SuitedHand best{HighCard, {}};
+    if (std::popcount(ranks) < 5) return best;
+    RanksPresent present{};
+    for (Rank rank = kTwo; rank <= kAce; ++rank) present[rank] = (ranks >> (rank - kTwo) & 1U) != 0;
+    // Every card of the suit counts for a straight flush, not only the five best.
+    if (const Rank top = topOfStraight(present); top != 0) {
+        best.category = StraightFlush;
+        best.ranks[0] = top;
+        return best;
+    }
+    best.category = Flush;
+    std::size_t next = 0;
+    for (Rank rank = kAce; next < best.ranks.size(); --rank) {
+        if (present[rank]) best.ranks[next++] = rank;
+    }
+    return best;
+}
+
 bool detectFlush(Hand& hand, CardCode card1, CardCode card2) {
-    std::array<int, kSpades + 1> cardsOfSuit{};
+    std::array<SuitRanks, kSpades + 1> ranksOfSuit{};
     for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)
-        ++cardsOfSuit[suitOf(hand[slot])];
+        ranksOfSuit[suitOf(hand[slot])] |= 1U << (rankOf(hand[slot]) - kTwo);
     Suit suit = kHearts;
-    while (suit <= kSpades && cardsOfSuit[suit] < 5) ++suit;
+    while (suit <= kSpades && std::popcount(ranksOfSuit[suit]) < 5) ++suit;
     if (suit > kSpades) return false;
 
-    // Every card of the suit counts for a straight flush, not only the five best.
-    RanksPresent present{};
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot) {
-        if (suitOf(hand[slot]) == suit) present[rankOf(hand[slot])] = true;
-    }
-    if (const Rank top = topOfStraight(present); top != 0) {
-        hand[kCategorySlot] = StraightFlush;
-        hand[2] = makeCard(suit, top);
-        return true;
-    }
-
-    // The codes ascend, so the suit's five best cards are its last five.
-    int last = kLastCardSlot;
-    while (suitOf(hand[last]) != suit) --last;
-    const CardCode highest = hand[last];
-    const CardCode lowest = hand[last - 4];
+    const SuitedHand best = bestOfSuit(ranksOfSuit[suit]);
+    const SlotLayout& layout = slotLayoutOf(best.category);
+    hand[kCategorySlot] = best.category;
+    hand[layout.named] = makeCard(suit, best.ranks[0]);
+    if (best.category == StraightFlush) return true;
     // A hole card is named as a kicker when it is among the five, but not their top or lowest card.
     const auto isKicker = [&](CardCode card) {
-        return suitOf(card) == suit && card > lowest && card != highest;
+        return suitOf(card) == suit && rankOf(card) > best.ranks[4] &&
+               rankOf(card) != best.ranks[0];
     };
-    hand[kCategorySlot] = Flush;
-    hand[2] = highest;
-    int slot = 3;
+    int slot = layout.firstKicker;
     if (isKicker(card1)) hand[slot++] = card1;
     if (isKicker(card2)) hand[slot] = card2;
     return true;

@@ -1,12 +1,12 @@
-// The general sort of the hand array, for arrays that are not seven distinct cards.
+// Sorting the hand array.
 #include "holdem/eval/hand.h"
 
 #include <algorithm>
 
-namespace holdem::detail {
+namespace holdem {
 
-void sortAllSlots(Hand& hand) {
+void sortHand(Hand& hand) {
     std::sort(hand.begin(), hand.end());
 }
 
-}  // namespace holdem::detail
+}  // namespace holdem

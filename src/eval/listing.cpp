@@ -1,5 +1,5 @@
 // The one-line listing of the seven cards of a hand.
-#include "holdem/eval/listing.h"
+#include "listing.h"
 
 #include <array>
 #include <cstdint>

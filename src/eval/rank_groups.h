@@ -6,8 +6,8 @@
 namespace holdem {
 
 // Expects slots 7 to 13 to hold the seven ranks ascending and slots 0 to 6 zero. Writes the
-// category of the best groups of equal ranks into slot 0 and the ranks that describe it, group
-// ranks first and then kickers from the highest down, into slots 1 to 6.
+// category of the best groups of equal ranks into slot 0 and the ranks that describe it into
+// slots 1 to 6, by kSlotLayout.
 void classifyRankGroups(Hand& hand);
 
 }  // namespace holdem

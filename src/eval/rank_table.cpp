@@ -1,17 +1,16 @@
 // The classification of every hand without five cards of one suit, looked up by its ranks.
-#include "holdem/eval/rank_table.h"
+#include "rank_table.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "holdem/eval/rank_groups.h"
-#include "holdem/eval/straight.h"
+#include "rank_groups.h"
+#include "straight.h"
 
 namespace holdem {
 
 namespace {
 
-constexpr int kCardsPerHand = 7;
 constexpr int kMaxOfOneRank = 4;
 
 // A multiset of ranks, all below or all above those it is joined with: its ranks ascending, each
@@ -61,20 +60,20 @@ RankClass classify(const Ranks& low, const Ranks& high) {
 
 }  // namespace
 
-void buildRankTable(RankTable& table) {
+RankTable::RankTable() : numbers{}, classes{} {
     // Number the low multisets among those of as many cards.
     std::array<std::vector<Ranks>, kCardsPerHand + 1> lowBySize;
     forEachMultiset(kLowRanks, kTwo, [&](int key, const Ranks& low) {
-        table.numbers.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low.cards].size());
+        numbers.indexOfLow[key] = static_cast<std::uint16_t>(lowBySize[low.cards].size());
         lowBySize[low.cards].push_back(low);
     });
 
     // Each high multiset is followed by the low ones that make seven cards with it.
     std::size_t next = 0;
     forEachMultiset(kHighRanks, kTwo + kLowRanks, [&](int key, const Ranks& high) {
-        table.numbers.offsetOfHigh[key] = static_cast<std::uint16_t>(next);
+        numbers.offsetOfHigh[key] = static_cast<std::uint16_t>(next);
         for (const Ranks& low : lowBySize[kCardsPerHand - high.cards]) {
-            table.classes[next++] = classify(low, high);
+            classes[next++] = classify(low, high);
         }
     });
 }

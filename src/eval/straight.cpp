@@ -1,5 +1,5 @@
 // The straight section, and the rule of five ranks in a row that straight flushes share.
-#include "holdem/eval/straight.h"
+#include "straight.h"
 
 namespace holdem {
 
@@ -22,7 +22,7 @@ bool detectStraight(Hand& hand) {
     const Rank top = topOfStraight(present);
     if (top == 0) return false;
     hand[kCategorySlot] = Straight;
-    hand[2] = top;
+    hand[slotLayoutOf(Straight).named] = top;
     return true;
 }
 

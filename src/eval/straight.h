@@ -17,7 +17,7 @@ Rank topOfStraight(const RanksPresent& present);
 
 // Expects slots 7 to 13 to hold the seven ranks ascending and slots 0 to 6 zero. On five
 // consecutive ranks writes Straight with the highest straight's top rank in slot 2 (5 for ace to
-// five) and returns true; otherwise writes nothing and returns false.
+// five) by kSlotLayout and returns true; otherwise writes nothing and returns false.
 bool detectStraight(Hand& hand);
 
 }  // namespace holdem

@@ -1,15 +1,13 @@
 // Tests of asking for one card until it is valid and new.
-#include "holdem/app/card_entry.h"
+#include "app/card_entry.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "failing_buffer.h"
+#include "fake_files.h"
 
 namespace holdem {
 namespace {
@@ -26,11 +24,14 @@ struct Entry {
 };
 
 Entry enter(const std::string& input, int index, const std::vector<CardCode>& earlier) {
-    std::istringstream in(input);
-    std::ostringstream out;
+    reference::ScriptedInput script(input, reference::ReadFailure::None, "", input.size());
+    reference::CapturedOutput shown;
+    FileInput in(0, script.calls());
+    FileOutput out(1, shown.calls());
     const Word word = readCard(in, out, index, earlier);
-    if (word.kind != WordKind::Number) return {std::nullopt, out.str()};
-    return {word.number, out.str()};
+    out.flush();
+    if (word.kind != WordKind::Number) return {std::nullopt, shown.text()};
+    return {word.number, shown.text()};
 }
 
 TEST(ReadCardTest, AcceptsAValidNewCard) {
@@ -118,90 +119,30 @@ TEST(ReadCardTest, EndOfInputGivesNoCard) {
     }
 }
 
-TEST(ReadCardTest, FailedOutputStopsTheEntryBeforeTheNextWord) {
-    // The output is not tied to the input, so no flush before a read reports the failure.
+TEST(ReadCardTest, FailedOutputStopsTheEntryBeforeTheNextRead) {
+    // Typed a character at a time: the prompt and the messages are written out before each read.
     const struct {
         const char* name;
         std::string input;
         std::size_t capacity;  // characters the output takes before it fails
-        std::size_t consumed;  // characters of the input read before the entry stops
+        std::size_t served;    // characters of the input read before the entry stops
     } cases[] = {
         {"fails at the prompt", "102 103", 0, 0},
         {"fails inside the prompt", "102 103", 10, 0},
-        {"fails in the message for an invalid word", "999 102", std::string(kSecond).size() + 3, 3},
-        {"fails in the message for a repeated card", "214 102", std::string(kSecond).size() + 3, 3},
+        // The blank that ends the word is read too.
+        {"fails in the message for an invalid word", "999 102", std::string(kSecond).size() + 3, 4},
+        {"fails in the message for a repeated card", "214 102", std::string(kSecond).size() + 3, 4},
     };
     for (const auto& c : cases) {
-        std::istringstream in(c.input);
-        reference::FailingOutput output(c.capacity);
-        std::ostream out(&output);
+        reference::ScriptedInput script(c.input);
+        reference::CapturedOutput shown(c.capacity);
+        FileInput in(0, script.calls());
+        FileOutput out(1, shown.calls());
         const std::vector<CardCode> earlier = {214};
         const Word word = readCard(in, out, 1, earlier);
         EXPECT_EQ(word.kind, WordKind::WriteFailed) << c.name;
-        EXPECT_EQ(static_cast<std::size_t>(in.tellg()), c.consumed) << c.name;
+        EXPECT_EQ(script.served(), c.served) << c.name;
     }
-}
-
-// The output of readCard for seven cards entered one after another.
-std::string promptsOfSevenCards(const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::vector<CardCode> cards;
-    for (int index = 0; index < kCardsPerHand; ++index) {
-        cards.push_back(readCard(in, out, index, cards).number);
-    }
-    return out.str();
-}
-
-TEST(ReadTypedAheadHandTest, TakesSevenNewCardsWithTheSevenPrompts) {
-    const std::string input = "214 309 105\n207 411 303 112\ny\n";
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::array<CardCode, kCardsPerHand> cards{};
-    const std::optional<Word> last = readTypedAheadHand(in, out, cards);
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->kind, WordKind::Number);
-    EXPECT_EQ(last->number, 112);
-    EXPECT_EQ(cards, (std::array<CardCode, kCardsPerHand>{214, 309, 105, 207, 411, 303, 112}));
-    EXPECT_EQ(out.str(), promptsOfSevenCards(input));
-    EXPECT_TRUE(out.str().starts_with(kFirst));
-    EXPECT_TRUE(out.str().ends_with(kSeventh));
-    EXPECT_EQ(readWord(in).first, 'y');
-}
-
-TEST(ReadTypedAheadHandTest, LeavesAHandThatNeedsAMessageOrMoreInput) {
-    const struct {
-        const char* name;
-        const char* input;
-    } cases[] = {
-        {"an invalid card first", "215 309 105 207 411 303 112\n"},
-        {"an invalid card last", "214 309 105 207 411 303 101\n"},
-        {"a word that is no number", "214 309 105 abc 411 303 112\n"},
-        {"a number past 511", "214 309 105 207 411 303 1102\n"},
-        {"a negative number", "214 309 105 207 -411 303 112\n"},
-        {"the last card repeats the first", "214 309 105 207 411 303 214\n"},
-        {"two table cards alike", "214 309 105 207 207 303 112\n"},
-        {"six cards", "214 309 105 207 411 303\n"},
-        {"the last card may still go on", "214 309 105 207 411 303 112"},
-    };
-    for (const auto& c : cases) {
-        std::istringstream in(c.input);
-        std::ostringstream out;
-        std::array<CardCode, kCardsPerHand> cards{};
-        EXPECT_FALSE(readTypedAheadHand(in, out, cards).has_value()) << c.name;
-        EXPECT_EQ(out.str(), "") << c.name;
-        EXPECT_EQ(in.tellg(), 0) << c.name;
-    }
-}
-
-TEST(ReadTypedAheadHandTest, FailedOutputGivesAFailedWrite) {
-    std::istringstream in("214 309 105 207 411 303 112\n");
-    reference::FailingOutput output(100);
-    std::ostream out(&output);
-    std::array<CardCode, kCardsPerHand> cards{};
-    const std::optional<Word> last = readTypedAheadHand(in, out, cards);
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->kind, WordKind::WriteFailed);
 }
 
 }  // namespace

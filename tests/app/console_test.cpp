@@ -1,5 +1,5 @@
 // Tests of the program's exit status and its one line on standard error.
-#include "holdem/app/console.h"
+#include "app/console.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/description.h"
 #include "every_hand.h"
 #include "five_card_reference.h"
-#include "holdem/app/description.h"
 #include "holdem/eval/evaluate.h"
 #include "holdem/eval/hand.h"
 #include "sentence_model.h"
@@ -209,10 +209,9 @@ TEST(DescriptionExhaustiveTest, EveryDealGetsTheModelsSentence) {
     all.forEach([&](std::uint64_t key, std::uint64_t facts) {
         ++inputs;
         const auto [hand, holes] = fromKey(key);
-        std::ostringstream sentence;
+        std::string sentence;
         holdem::describeHand(hand, holes[0], holes[1], sentence);
-        EXPECT_EQ(sentence.str(),
-                  reference::sentenceText(reference::SentenceFacts::unpacked(facts)))
+        EXPECT_EQ(sentence, reference::sentenceText(reference::SentenceFacts::unpacked(facts)))
             << key;
     });
     std::cout << deals << " deals, " << inputs << " different inputs to the description\n";

@@ -1,5 +1,5 @@
 // Tests of the sentence that names an evaluated hand and its hole-card kickers.
-#include "holdem/app/description.h"
+#include "app/description.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ std::string describeDeal(const std::array<CardCode, 7>& cards) {
     std::copy(cards.begin(), cards.end(), hand.begin() + kFirstCardSlot);
     std::ostringstream listing;
     evaluateHand(hand, cards[0], cards[1], listing);
-    std::ostringstream sentence;
+    std::string sentence = "left over";
     describeHand(hand, cards[0], cards[1], sentence);
-    return sentence.str();
+    return sentence;
 }
 
 struct DealCase {
@@ -127,9 +127,9 @@ TEST(DescribeHandTest, CategoryOutsideTheNineWritesNothing) {
         hand[kCategorySlot] = category;
         hand[1] = 14;
         hand[2] = 13;
-        std::ostringstream sentence;
+        std::string sentence = "left over";
         describeHand(hand, 114, 213, sentence);
-        EXPECT_EQ(sentence.str(), "") << category;
+        EXPECT_EQ(sentence, "") << category;
     }
 }
 

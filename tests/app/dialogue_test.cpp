@@ -1,16 +1,15 @@
-// Tests of the whole dialogue, driven through string streams.
-#include "holdem/app/dialogue.h"
+// Tests of the whole dialogue, driven through the file buffers over scripted descriptors.
+#include "app/dialogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "failing_buffer.h"
+#include "fake_files.h"
 
 namespace holdem {
 namespace {
@@ -49,12 +48,36 @@ bool isRightExample(const std::smatch& line) {
 // Any example line, right or wrong, so that a wrong one is reported rather than left unmatched.
 const char* const kExampleLine = "Example: (-?[0-9]+) = (\\S+) of (\\S+)\n\n";
 
+using reference::ReadFailure;
+
+constexpr std::size_t kWhole = std::string::npos;
+
+// What a run of the dialogue did, seen from outside.
+struct Outcome {
+    DialogueEnd end;
+    std::string output;
+    std::size_t served;  // characters of the input read
+};
+
+// Runs the dialogue on `input`, served `chunk` characters per read (the whole of it by default,
+// as from a pipe), then failing as `failure` says and serving `more`; the output takes `capacity`
+// characters.
+Outcome runOn(const std::string& input, std::uint32_t seed = 7, std::size_t chunk = kWhole,
+              ReadFailure failure = ReadFailure::None, const std::string& more = "",
+              std::size_t capacity = kWhole) {
+    reference::ScriptedInput script(input, failure, more, chunk);
+    reference::CapturedOutput shown(capacity);
+    FileInput in(0, script.calls());
+    FileOutput out(1, shown.calls());
+    const DialogueEnd end = runDialogue(in, out, seed);
+    return {end, shown.text(), script.served()};
+}
+
 Session run(const std::string& input, std::uint32_t seed = 7) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    Session result{runDialogue(in, out, seed), "", 0};
+    const Outcome ran = runOn(input, seed);
+    Session result{ran.end, "", 0};
     static const std::regex example(kExampleLine);
-    std::string text = out.str();
+    std::string text = ran.output;
     std::smatch line;
     while (std::regex_search(text, line, example)) {
         EXPECT_TRUE(isRightExample(line)) << line.str();
@@ -153,39 +176,39 @@ TEST(DialogueTest, VeryLongLineOfEntries) {
     EXPECT_TRUE(r.output.ends_with("A high; 9 kicker" + kQuestion + "\n"));
 }
 
-TEST(DialogueTest, TypedAheadHandsGiveTheDialogueOfHandsTypedSlowly) {
-    // Hands that are whole in the input are taken at once; the bytes written must be those of
-    // the card-by-card dialogue, which a terminal that gives a character at a time drives.
+TEST(DialogueTest, PipedInputGivesTheDialogueOfInputTypedSlowly) {
+    // A pipe gives the whole input at once, a terminal a character at a time: the bytes written
+    // are the same.
     const std::string input =
         "214 309 105 207 411 303 112 y\n"
         "214 309 105 207 411 303 309 112\r\nY\n"
         "102 103 104 105 106 107 999 108 yes 102 103 104 105 106 107\n"
         "108 y 110 111 112 113 114 210 211\nn\n";
-    std::string outputs[2];
-    DialogueEnd ends[2];
-    for (const std::size_t chunk : {std::size_t{1}, input.size()}) {
-        reference::FailingInput buffer(input, reference::ReadFailure::None, "", chunk);
-        std::istream in(&buffer);
-        std::ostringstream out;
-        in.tie(&out);
-        const std::size_t run = chunk == 1 ? 0 : 1;
-        ends[run] = runDialogue(in, out, 7);
-        outputs[run] = out.str();
+    const Outcome piped = runOn(input, 7, kWhole);
+    const Outcome typed = runOn(input, 7, 1);
+    EXPECT_EQ(piped.end, DialogueEnd::Declined);
+    EXPECT_EQ(typed.end, DialogueEnd::Declined);
+    EXPECT_EQ(piped.output, typed.output);
+}
+
+TEST(DialogueTest, NumbersThatAreNoCardAreAnsweredInEveryHand) {
+    // 614 and 1126 are 102 plus 512 and 1024, past the deck; 0 and 511 are at its table's ends.
+    const std::string secondHandStart = kQuestion + "\nExample\n\n" + kPrompts[0] +
+                                        " ! Invalid Card !\n" + kPrompts[0] + kPrompts[1];
+    for (const char* entry : {"614", "1126", "0", "511", "-102"}) {
+        const Session r = run("214 309 105 207 411 303 112 y\n" + std::string(entry) +
+                              " 214 309 105 207 411 303 112 n\n");
+        EXPECT_NE(r.output.find(secondHandStart), std::string::npos) << entry << "\n" << r.output;
+        EXPECT_EQ(r.output.find("Error"), std::string::npos) << entry;
     }
-    EXPECT_EQ(ends[0], DialogueEnd::Declined);
-    EXPECT_EQ(ends[1], DialogueEnd::Declined);
-    EXPECT_EQ(outputs[1], outputs[0]);
 }
 
 // The example codes of a session of three hands started with the seed.
 std::vector<std::string> examplesOf(std::uint32_t seed) {
     const std::string seven = "102 103 104 105 106 107 108 ";
-    std::istringstream in(seven + "y " + seven + "y " + seven + "n");
-    std::ostringstream out;
-    runDialogue(in, out, seed);
     static const std::regex example("Example: ([0-9]+) = ");
     std::vector<std::string> codes;
-    const std::string text = out.str();
+    const std::string text = runOn(seven + "y " + seven + "y " + seven + "n", seed).output;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), example);
          it != std::sregex_iterator(); ++it) {
         codes.push_back((*it)[1]);
@@ -209,10 +232,7 @@ TEST(DialogueTest, ExampleCardsOfManySeedsAreRightAndCoverTheDeck) {
     static const std::regex example(kExampleLine);
     std::set<int> seen;
     for (std::uint32_t seed = 1; seed <= 5'000; ++seed) {
-        std::istringstream in("");
-        std::ostringstream out;
-        runDialogue(in, out, seed);
-        const std::string text = out.str();
+        const std::string text = runOn("", seed).output;
         std::smatch line;
         ASSERT_TRUE(std::regex_search(text, line, example)) << seed << "\n" << text;
         ASSERT_EQ(line.position(0), 0) << seed;
@@ -225,21 +245,16 @@ TEST(DialogueTest, ExampleCardsOfManySeedsAreRightAndCoverTheDeck) {
 TEST(DialogueTest, SameSeedSameExamples) {
     const std::string seven = "102 103 104 105 106 107 108 ";
     const std::string input = seven + "y " + seven + "y " + seven + "n";
-    std::istringstream in1(input), in2(input);
-    std::ostringstream out1, out2;
-    runDialogue(in1, out1, 12345);
-    runDialogue(in2, out2, 12345);
-    EXPECT_EQ(out1.str(), out2.str());
+    EXPECT_EQ(runOn(input, 12345).output, runOn(input, 12345).output);
 }
 
 // Two hands, the second declined, as a fault-free session reads them.
 const std::string kTwoHands = "214 309 105 207 411 303 112\ny\n113 212 305 405 107 203 409\nn\n";
 
 std::string faultFreeOutput() {
-    std::istringstream in(kTwoHands);
-    std::ostringstream out;
-    EXPECT_EQ(runDialogue(in, out, 7), DialogueEnd::Declined);
-    return out.str();
+    const Outcome ran = runOn(kTwoHands);
+    EXPECT_EQ(ran.end, DialogueEnd::Declined);
+    return ran.output;
 }
 
 // The length of the fault-free output up to and including the n-th (from 1) occurrence of text.
@@ -252,7 +267,6 @@ std::size_t through(const std::string& text, int n = 1) {
 }
 
 TEST(DialogueTest, FailedReadEndsLikeTheEndOfInput) {
-    using reference::ReadFailure;
     const std::size_t firstHand = kTwoHands.find('y');
     const struct {
         const char* name;
@@ -261,18 +275,14 @@ TEST(DialogueTest, FailedReadEndsLikeTheEndOfInput) {
         DialogueEnd end;
         std::size_t shown;  // characters of the fault-free output shown before the closing line end
     } cases[] = {
-        {"throws at the first prompt", 0, ReadFailure::Throw, DialogueEnd::ReadFailed,
+        {"fails at the first prompt", 0, ReadFailure::Error, DialogueEnd::ReadFailed,
          through(kPrompts[0])},
-        {"throws inside a word", 5, ReadFailure::Throw, DialogueEnd::ReadFailed,
+        {"fails inside a word", 5, ReadFailure::Error, DialogueEnd::ReadFailed,
          through(kPrompts[1])},
-        {"throws after a word", 4, ReadFailure::Throw, DialogueEnd::ReadFailed,
+        {"fails after a word", 4, ReadFailure::Error, DialogueEnd::ReadFailed,
          through(kPrompts[1])},
-        {"throws at the replay question", firstHand, ReadFailure::Throw, DialogueEnd::ReadFailed,
+        {"fails at the replay question", firstHand, ReadFailure::Error, DialogueEnd::ReadFailed,
          through(kQuestion)},
-        {"stream goes bad inside a word", 5, ReadFailure::BadStream, DialogueEnd::ReadFailed,
-         through(kPrompts[1])},
-        {"stream goes bad at the replay question", firstHand, ReadFailure::BadStream,
-         DialogueEnd::ReadFailed, through(kQuestion)},
         {"ends once at the second prompt", 3, ReadFailure::EndOnce, DialogueEnd::InputEnded,
          through(kPrompts[1])},
         {"ends once at the replay question", firstHand, ReadFailure::EndOnce,
@@ -280,19 +290,17 @@ TEST(DialogueTest, FailedReadEndsLikeTheEndOfInput) {
     };
     const std::string whole = faultFreeOutput();
     for (const auto& c : cases) {
-        // After an end that comes once, the rest of the session follows, and must not be read.
-        reference::FailingInput input(kTwoHands.substr(0, c.served), c.failure,
-                                      kTwoHands.substr(c.served));
-        std::istream in(&input);
-        input.attach(in);
-        std::ostringstream out;
-        in.tie(&out);
-        EXPECT_EQ(runDialogue(in, out, 7), c.end) << c.name;
-        EXPECT_EQ(out.str(), whole.substr(0, c.shown) + "\n") << c.name;
+        // After the failure the rest of the session follows, and must not be read.
+        const Outcome ran =
+            runOn(kTwoHands.substr(0, c.served), 7, 1, c.failure, kTwoHands.substr(c.served));
+        EXPECT_EQ(ran.end, c.end) << c.name;
+        EXPECT_EQ(ran.output, whole.substr(0, c.shown) + "\n") << c.name;
+        EXPECT_EQ(ran.served, c.served) << c.name;
     }
 }
 
 TEST(DialogueTest, FailedWriteStopsReadingAndWriting) {
+    // Typed a character at a time, so that the output is written out before every read.
     const struct {
         const char* name;
         std::size_t capacity;  // characters the output takes before it fails
@@ -307,34 +315,34 @@ TEST(DialogueTest, FailedWriteStopsReadingAndWriting) {
     };
     const std::string whole = faultFreeOutput();
     for (const auto& c : cases) {
-        reference::FailingInput input(kTwoHands, reference::ReadFailure::None);
-        std::istream in(&input);
-        reference::FailingOutput output(c.capacity);
-        std::ostream out(&output);
-        in.tie(&out);
-        EXPECT_EQ(runDialogue(in, out, 7), DialogueEnd::WriteFailed) << c.name;
-        EXPECT_EQ(output.text(), whole.substr(0, c.capacity)) << c.name;
-        EXPECT_LE(input.served(), c.readable) << c.name;
+        const Outcome ran = runOn(kTwoHands, 7, 1, ReadFailure::None, "", c.capacity);
+        EXPECT_EQ(ran.end, DialogueEnd::WriteFailed) << c.name;
+        EXPECT_EQ(ran.output, whole.substr(0, c.capacity)) << c.name;
+        EXPECT_LE(ran.served, c.readable) << c.name;
     }
 }
 
 TEST(DialogueTest, FailedWriteOfAMessageStopsReading) {
     // The message for 101 fails half way: the second entry must not be read.
     const std::string input = "101 214 309 105 207 411 303 112 n";
-    reference::FailingInput text(input, reference::ReadFailure::None);
-    std::istream in(&text);
-    std::ostringstream probe;
-    {
-        std::istringstream all(input);
-        runDialogue(all, probe, 7);
+    const std::string probe = runOn(input).output;
+    const std::size_t capacity = probe.find("Invalid") + 3;
+    const Outcome ran = runOn(input, 7, 1, ReadFailure::None, "", capacity);
+    EXPECT_EQ(ran.end, DialogueEnd::WriteFailed);
+    EXPECT_EQ(ran.output, probe.substr(0, capacity));
+    EXPECT_LE(ran.served, 4u);
+}
+
+TEST(DialogueTest, AfterAFailedWriteOfTheReplayQuestionNothingIsRead) {
+    const std::size_t capacity = through(kQuestion) - 1;
+    for (const std::size_t chunk : {std::size_t{1}, kWhole}) {
+        const Outcome ran = runOn(kTwoHands, 7, chunk, ReadFailure::None, "", capacity);
+        EXPECT_EQ(ran.end, DialogueEnd::WriteFailed) << chunk;
+        // Piped, the input is all read at once; typed, not the answer.
+        if (chunk == 1) {
+            EXPECT_EQ(ran.served, kTwoHands.find('y')) << chunk;
+        }
     }
-    const std::size_t capacity = probe.str().find("Invalid") + 3;
-    reference::FailingOutput output(capacity);
-    std::ostream out(&output);
-    in.tie(&out);
-    EXPECT_EQ(runDialogue(in, out, 7), DialogueEnd::WriteFailed);
-    EXPECT_EQ(output.text(), probe.str().substr(0, capacity));
-    EXPECT_LE(text.served(), 4u);
 }
 
 }  // namespace

@@ -1,23 +1,31 @@
-// Tests of the stream buffer over a file descriptor.
-#include "holdem/app/file_buffer.h"
+// Tests of the buffers over file descriptors.
+#include "app/file_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <istream>
 #include <ostream>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "app/dialogue.h"
 #include "descriptors.h"
-#include "holdem/app/dialogue.h"
+#include "fake_files.h"
 
 namespace holdem {
 namespace {
+
+// Everything the input gives until it ends or fails.
+std::string readAll(FileInput& in) {
+    std::string text;
+    do {
+        text += in.waiting();
+        in.consume(in.waiting().size());
+    } while (in.readMore());
+    return text;
+}
 
 TEST(FileBufferTest, WritesAndReadsAFileOfSeveralBlocks) {
     std::string text;
@@ -26,59 +34,78 @@ TEST(FileBufferTest, WritesAndReadsAFileOfSeveralBlocks) {
     {
         const int fd = reference::openDescriptor(file.path(), reference::Access::Write);
         ASSERT_GE(fd, 0);
-        FileBuffer writer(fd);
-        std::ostream out(&writer);
-        out << text << std::flush;
-        EXPECT_TRUE(out.good());
+        FileOutput writer(fd);
+        writer.write(text.substr(0, 100));
+        writer.write(text.substr(100));
+        EXPECT_TRUE(writer.flush());
         EXPECT_EQ(writer.error(), 0);
         reference::closeDescriptor(fd);
     }
     EXPECT_EQ(file.contents(), text);  // byte for byte: no line end changed on any system
     const int fd = reference::openDescriptor(file.path(), reference::Access::Read);
     ASSERT_GE(fd, 0);
-    FileBuffer reader(fd);
-    std::istream in(&reader);
-    std::string got;
-    std::getline(in, got, '\0');
-    EXPECT_EQ(got, text);
-    EXPECT_TRUE(in.eof());
+    FileInput reader(fd);
+    EXPECT_EQ(readAll(reader), text);
+    EXPECT_TRUE(reader.ended());
     EXPECT_EQ(reader.error(), 0);
     reference::closeDescriptor(fd);
 }
 
-TEST(FileBufferTest, FailedReadThrowsAndKeepsTheCause) {
+TEST(FileBufferTest, FailedReadKeepsTheCauseAndIsNoEnd) {
     const int sink = reference::openDescriptor(reference::kNullDevice, reference::Access::Write);
     ASSERT_GE(sink, 0);
-    FileBuffer buffer(sink);
-    try {
-        buffer.sgetc();
-        ADD_FAILURE() << "no exception";
-    } catch (const std::system_error& error) {
-        EXPECT_EQ(error.code().value(), EBADF);
-    }
-    EXPECT_EQ(buffer.error(), EBADF);
+    FileInput in(sink);
+    EXPECT_FALSE(in.readMore());
+    EXPECT_EQ(in.error(), EBADF);
+    EXPECT_FALSE(in.ended());
+    EXPECT_FALSE(in.readMore());
+    EXPECT_FALSE(in.ended());
     reference::closeDescriptor(sink);
 }
 
-TEST(FileBufferTest, FailedWriteFailsTheStreamAndKeepsTheCause) {
+TEST(FileBufferTest, TheEndAfterAnInterruptedReadIsNoFailureAndStaysTheEnd) {
+    reference::ScriptedInput script("", reference::ReadFailure::EndOnce, "more", 1, 1);
+    FileInput in(0, script.calls());
+    EXPECT_FALSE(in.readMore());
+    EXPECT_TRUE(in.ended());
+    EXPECT_EQ(in.error(), 0);
+    EXPECT_EQ(script.reads(), 2);  // interrupted, then the end
+    EXPECT_FALSE(in.readMore());
+    EXPECT_EQ(script.reads(), 2);  // a terminal would wait now: no read
+}
+
+TEST(FileBufferTest, FailedWriteKeepsTheCauseAndDropsWhatFollows) {
     // A disk that is full from the first write on.
-    FileCalls calls = systemFileCalls();
-    int writes = 0;
-    calls.write = [&](int, const char*, std::size_t) -> std::ptrdiff_t {
-        ++writes;
-        errno = ENOSPC;
-        return -1;
-    };
-    FileBuffer buffer(1, calls);
-    std::ostream out(&buffer);
-    out << "Example: 314 = A of Diamonds\n\n";
-    EXPECT_TRUE(out.good());  // still held in the buffer
-    EXPECT_EQ(writes, 0);
-    out.flush();
-    EXPECT_TRUE(out.bad());
-    EXPECT_EQ(buffer.error(), ENOSPC);
-    out << "more" << std::flush;
-    EXPECT_EQ(writes, 1);  // what failed once is not tried again
+    reference::CapturedOutput disk(0);
+    FileOutput out(1, disk.calls());
+    out.write("Example: 314 = A of Diamonds\n\n");
+    EXPECT_FALSE(out.failed());  // still held in the buffer
+    EXPECT_EQ(disk.writes(), 0);
+    EXPECT_FALSE(out.flush());
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(out.error(), ENOSPC);
+    out.write("more");
+    EXPECT_FALSE(out.flush());
+    EXPECT_EQ(disk.writes(), 1);  // what failed once is not tried again
+}
+
+TEST(FileBufferTest, AStreamOverTheOutputWritesTheSameWay) {
+    reference::CapturedOutput shown;
+    FileOutput out(1, shown.calls());
+    std::ostream stream(&out);
+    out.write("a ");
+    stream << "b " << 42 << ' ' << std::string(70'000, 'c');
+    out.write(" d");
+    EXPECT_TRUE(out.flush());
+    EXPECT_EQ(shown.text(), "a b 42 " + std::string(70'000, 'c') + " d");
+
+    reference::CapturedOutput full(3);
+    FileOutput failing(1, full.calls());
+    std::ostream failingStream(&failing);
+    failingStream << "abcd" << std::flush;
+    EXPECT_TRUE(failingStream.bad());
+    EXPECT_EQ(failing.error(), ENOSPC);
+    EXPECT_EQ(full.text(), "abc");
 }
 
 // A descriptor as the kernel may serve it: at most `limit` bytes a call, and every `interrupt`-th
@@ -128,32 +155,23 @@ Session sessionOver(Channel input, Channel output, const std::string& text) {
         ++session.writes;
         return static_cast<std::ptrdiff_t>(count);
     };
-    {
-        FileBuffer inputBuffer(0, calls);
-        FileBuffer outputBuffer(1, calls);
-        std::istream in(&inputBuffer);
-        std::ostream out(&outputBuffer);
-        in.tie(&out);
-        session.end = runDialogue(in, out, 7);
-        out.flush();
-    }
+    FileInput in(0, calls);
+    FileOutput out(1, calls);
+    session.end = runDialogue(in, out, 7);
     return session;
 }
 
 TEST(FileBufferTest, ShortAndInterruptedCallsLoseAndRepeatNothing) {
     std::string text = "999 abc 214 309 105 207 411 303 112\ny\n";
     for (int hand = 0; hand < 40; ++hand) text += "113 212 305 405 107 203 409\r\nyes\n";
-    std::istringstream plainIn(text);
-    std::ostringstream plainOut;
-    const DialogueEnd plainEnd = runDialogue(plainIn, plainOut, 7);
-    ASSERT_EQ(plainEnd, DialogueEnd::InputEnded);
+    const Session plain = sessionOver({kWhole, 0}, {kWhole, 0}, text);
+    ASSERT_EQ(plain.end, DialogueEnd::InputEnded);
 
     const struct {
         const char* name;
         Channel input;
         Channel output;
     } cases[] = {
-        {"whole blocks", {kWhole, 0}, {kWhole, 0}},
         {"reads of one byte", {1, 0}, {kWhole, 0}},
         {"reads of three bytes", {3, 0}, {kWhole, 0}},
         {"writes of one byte", {kWhole, 0}, {1, 0}},
@@ -166,8 +184,8 @@ TEST(FileBufferTest, ShortAndInterruptedCallsLoseAndRepeatNothing) {
     };
     for (const auto& c : cases) {
         const Session session = sessionOver(c.input, c.output, text);
-        EXPECT_EQ(session.written, plainOut.str()) << c.name;
-        EXPECT_EQ(session.end, plainEnd) << c.name;
+        EXPECT_EQ(session.written, plain.written) << c.name;
+        EXPECT_EQ(session.end, plain.end) << c.name;
     }
 }
 

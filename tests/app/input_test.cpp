@@ -1,18 +1,37 @@
 // Tests of reading the user's entries word by word.
-#include "holdem/app/input.h"
+#include "app/input.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
-#include <span>
-#include <sstream>
 #include <string>
 
-#include "failing_buffer.h"
+#include "fake_files.h"
 
 namespace holdem {
 namespace {
+
+using reference::ReadFailure;
+
+constexpr std::size_t kWhole = std::string::npos;
+
+// Words read from `text`, served `chunk` characters per read, with the prompts kept in `shown`.
+struct Reading {
+    explicit Reading(std::string text, std::size_t chunk = kWhole,
+                     ReadFailure failure = ReadFailure::None, std::string more = "",
+                     int interruptions = 0, std::size_t promptRoom = kWhole)
+        : script(std::move(text), failure, std::move(more), chunk, interruptions),
+          shown(promptRoom),
+          in(0, script.calls()),
+          prompts(1, shown.calls()) {}
+
+    Word next() { return readWord(in, prompts); }
+
+    reference::ScriptedInput script;
+    reference::CapturedOutput shown;
+    FileInput in;
+    FileOutput prompts;
+};
 
 TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
     const struct {
@@ -40,234 +59,168 @@ TEST(ReadWordTest, ReadsNumbersAndOtherWords) {
         {"exponent", "1e2", WordKind::Other, 0},
         {"trailing letter", "214x", WordKind::Other, 0},
         {"sign alone", "-", WordKind::Other, 0},
+        {"plus alone", "+", WordKind::Other, 0},
         {"two signs", "+-102", WordKind::Other, 0},
         {"sign inside", "10-2", WordKind::Other, 0},
         {"decimal point", "10.2", WordKind::Other, 0},
-        {"slash, just below the digits", "11/", WordKind::Other, 0},
-        {"colon, just above the digits", "1:4", WordKind::Other, 0},
+        // The characters just below and above the digits, in each place of a three-digit code.
+        {"slash first", "/14", WordKind::Other, 0},
+        {"slash second", "1/4", WordKind::Other, 0},
+        {"slash third", "11/", WordKind::Other, 0},
+        {"colon first", ":14", WordKind::Other, 0},
+        {"colon second", "1:4", WordKind::Other, 0},
+        {"colon third", "10:", WordKind::Other, 0},
+        {"byte 0x80 second",
+         "1\x80"
+         "4",
+         WordKind::Other, 0},
+        {"byte above 127 third", "10\xff", WordKind::Other, 0},
+        {"byte 0xb0 first, '0' with its top bit",
+         "\xb0"
+         "14",
+         WordKind::Other, 0},
         {"NUL byte",
          std::string("10\0"
                      "2",
                      4),
          WordKind::Other, 0},
-        {"byte above 127", "10\xff", WordKind::Other, 0},
     };
-    // A word is read the same whether it waits whole in the buffer, as typed-ahead input does,
-    // or comes a character at a time.
-    for (const std::size_t chunk : {std::size_t{1}, std::string::npos}) {
-        for (const auto& c : cases) {
-            reference::FailingInput buffer(c.input + " 303", reference::ReadFailure::None, "",
-                                           chunk);
-            std::istream in(&buffer);
-            const Word word = readWord(in);
-            EXPECT_EQ(word.kind, c.kind) << c.name << ", chunk " << chunk;
-            EXPECT_EQ(word.number, c.number) << c.name << ", chunk " << chunk;
-            EXPECT_EQ(word.first, c.input[0]) << c.name << ", chunk " << chunk;
-            // The whole word is consumed, and the next one is still there.
-            EXPECT_EQ(readWord(in).number, 303) << c.name << ", chunk " << chunk;
+    // A word is read the same whether it waits whole in the buffer or comes a character at a
+    // time, and whether it is the first word of the input or follows another one.
+    for (const std::size_t chunk : {std::size_t{1}, kWhole}) {
+        for (const bool first : {true, false}) {
+            for (const auto& c : cases) {
+                const std::string where = std::string(c.name) + ", chunk " + std::to_string(chunk) +
+                                          (first ? ", first" : ", second");
+                Reading reading((first ? "" : "205 ") + c.input + " 303", chunk);
+                if (!first) {
+                    EXPECT_EQ(reading.next().number, 205) << where;
+                }
+                const Word word = reading.next();
+                EXPECT_EQ(word.kind, c.kind) << where;
+                EXPECT_EQ(word.number, c.number) << where;
+                EXPECT_EQ(word.first, c.input[0]) << where;
+                // The whole word is consumed, and the next one is still there.
+                EXPECT_EQ(reading.next().number, 303) << where;
+            }
         }
     }
 }
 
 TEST(ReadWordTest, SkipsEveryKindOfWhiteSpace) {
-    std::istringstream in(" \t\r\n\v\f102\r\n\r\n  y\r\n");
-    EXPECT_EQ(readWord(in).number, 102);
-    const Word answer = readWord(in);
+    Reading reading(" \t\r\n\v\f102\r\n\r\n  y\r\n");
+    EXPECT_EQ(reading.next().number, 102);
+    const Word answer = reading.next();
     EXPECT_EQ(answer.kind, WordKind::Other);
     EXPECT_EQ(answer.first, 'y');
-    EXPECT_EQ(readWord(in).kind, WordKind::End);
+    EXPECT_EQ(reading.next().kind, WordKind::End);
 }
 
 TEST(ReadWordTest, EndOfInputIsReportedEveryTime) {
-    const struct {
-        const char* name;
-        const char* input;
-    } cases[] = {{"empty", ""}, {"only white space", " \n\r\n\t"}};
-    for (const auto& c : cases) {
-        std::istringstream in(c.input);
-        EXPECT_EQ(readWord(in).kind, WordKind::End) << c.name;
-        EXPECT_EQ(readWord(in).kind, WordKind::End) << c.name;
+    for (const char* input : {"", " \n\r\n\t"}) {
+        Reading reading(input);
+        EXPECT_EQ(reading.next().kind, WordKind::End) << '"' << input << '"';
+        EXPECT_EQ(reading.next().kind, WordKind::End) << '"' << input << '"';
     }
 }
 
 TEST(ReadWordTest, WordAtTheEndWithoutLineEndCounts) {
-    std::istringstream in("  414");
-    EXPECT_EQ(readWord(in).number, 414);
-    EXPECT_EQ(readWord(in).kind, WordKind::End);
+    Reading reading("  414");
+    EXPECT_EQ(reading.next().number, 414);
+    EXPECT_EQ(reading.next().kind, WordKind::End);
 }
 
 TEST(ReadWordTest, VeryLongWordIsOneWord) {
-    std::istringstream in(std::string(5'000'000, '7') + "\n205");
-    EXPECT_EQ(readWord(in).kind, WordKind::Other);
-    EXPECT_EQ(readWord(in).number, 205);
+    Reading reading(std::string(5'000'000, '7') + "\n205", 4096);
+    EXPECT_EQ(reading.next().kind, WordKind::Other);
+    EXPECT_EQ(reading.next().number, 205);
+}
+
+TEST(ReadWordTest, AWordGoesOnWhereTheNextReadTakesUp) {
+    // The characters read end right after "102"; the next read brings "4 ".
+    Reading reading("1024 205", 3);
+    EXPECT_EQ(reading.next().number, 1024);
+    EXPECT_EQ(reading.next().number, 205);
 }
 
 TEST(ReadWordTest, EndOfInputIsRememberedThoughMoreFollows) {
     // At a terminal, Ctrl-D ends the input once; a later read would wait for more typing.
-    const struct {
-        const char* name;
-        const char* before;
-    } cases[] = {{"end right after a word", "214"}, {"end after a line", "214\n"}};
-    for (const auto& c : cases) {
-        reference::FailingInput buffer(c.before, reference::ReadFailure::EndOnce, "309\n");
-        std::istream in(&buffer);
-        EXPECT_EQ(readWord(in).number, 214) << c.name;
-        EXPECT_EQ(readWord(in).kind, WordKind::End) << c.name;
-        EXPECT_EQ(readWord(in).kind, WordKind::End) << c.name;
+    for (const char* before : {"214", "214\n"}) {
+        Reading reading(before, 1, ReadFailure::EndOnce, "309\n");
+        EXPECT_EQ(reading.next().number, 214) << before;
+        EXPECT_EQ(reading.next().kind, WordKind::End) << before;
+        EXPECT_EQ(reading.next().kind, WordKind::End) << before;
+        EXPECT_EQ(reading.script.served(), std::string(before).size()) << before;
     }
 }
 
 TEST(ReadWordTest, FailedReadsAreReportedAndRemembered) {
     const struct {
         const char* name;
-        reference::ReadFailure failure;
         const char* before;
-    } cases[] = {
-        {"buffer throws at once", reference::ReadFailure::Throw, ""},
-        {"buffer throws inside a word", reference::ReadFailure::Throw, "21"},
-        {"stream goes bad inside a word", reference::ReadFailure::BadStream, "21"},
-        {"stream goes bad after white space", reference::ReadFailure::BadStream, " \n"},
-    };
+    } cases[] = {{"at once", ""}, {"inside a word", "21"}, {"after white space", " \n"}};
     for (const auto& c : cases) {
-        // The buffer fails once and would then serve more: the failure must be remembered.
-        reference::FailingInput buffer(c.before, c.failure, "309\n");
-        std::istream in(&buffer);
-        buffer.attach(in);
-        EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed) << c.name;
-        EXPECT_TRUE(in.bad()) << c.name;
-        EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed) << c.name;
+        // The input fails once and would then serve more: the failure must be remembered, and a
+        // second read fails too rather than find the end.
+        Reading reading(c.before, 1, ReadFailure::Error, "309\n");
+        EXPECT_EQ(reading.next().kind, WordKind::ReadFailed) << c.name;
+        EXPECT_EQ(reading.in.error(), EIO) << c.name;
+        EXPECT_EQ(reading.next().kind, WordKind::ReadFailed) << c.name;
+        EXPECT_EQ(reading.script.served(), std::string(c.before).size()) << c.name;
     }
 }
 
-TEST(ReadWordTest, StreamBadAndAtItsEndIsAFailedRead) {
-    std::istringstream in("214");
-    in.setstate(std::ios::badbit | std::ios::eofbit);
-    EXPECT_EQ(readWord(in).kind, WordKind::ReadFailed);
+TEST(ReadWordTest, InterruptedReadsAreRetried) {
+    Reading reading("214 309", 2, ReadFailure::None, "", 2);
+    EXPECT_EQ(reading.next().number, 214);
+    EXPECT_EQ(reading.next().number, 309);
+    // Interrupted, then ended: the end is no failure, and it stays the end.
+    EXPECT_EQ(reading.next().kind, WordKind::End);
+    EXPECT_EQ(reading.in.error(), 0);
+    EXPECT_EQ(reading.next().kind, WordKind::End);
 }
 
-// An output that counts its flushes and can be made to fail them.
-struct CountedOutput : std::stringbuf {
-    int flushes = 0;
-    bool fail = false;
-    int sync() override {
-        ++flushes;
-        return fail ? -1 : 0;
-    }
-};
-
-TEST(ReadWordTest, FlushesOnlyBeforeReadingMoreInput) {
-    // Everything typed ahead is already in the buffer: one flush, when it runs dry at the end.
-    std::istringstream in("214 309 105\n");
-    CountedOutput buffer;
-    std::ostream prompt(&buffer);
-    in.tie(&prompt);
-    EXPECT_EQ(readWord(in).number, 214);
-    EXPECT_EQ(readWord(in).number, 309);
-    EXPECT_EQ(buffer.flushes, 0);
-    EXPECT_EQ(readWord(in).number, 105);
-    EXPECT_EQ(readWord(in).kind, WordKind::End);
-    EXPECT_EQ(buffer.flushes, 1);
+TEST(ReadWordTest, ThePromptsAreWrittenOutOnlyBeforeAReadOfMoreInput) {
+    // Everything is typed ahead: the prompt goes out before the first read, and the words that
+    // then wait are taken without writing the later prompt.
+    Reading reading("214 309 105\n");
+    reading.prompts.write("first ");
+    EXPECT_EQ(reading.next().number, 214);
+    EXPECT_EQ(reading.shown.text(), "first ");
+    reading.prompts.write("second ");
+    EXPECT_EQ(reading.next().number, 309);
+    EXPECT_EQ(reading.next().number, 105);
+    EXPECT_EQ(reading.shown.text(), "first ");
+    EXPECT_EQ(reading.next().kind, WordKind::End);
+    EXPECT_EQ(reading.shown.text(), "first second ");
 }
 
-TEST(ReadWordTest, FlushesBeforeEveryReadThatMayWait) {
-    // One character per read, as from a terminal that has not delivered more yet.
-    reference::FailingInput input("214 3", reference::ReadFailure::None);
-    std::istream in(&input);
-    CountedOutput buffer;
-    std::ostream prompt(&buffer);
-    in.tie(&prompt);
-    prompt << "Enter: ";
-    EXPECT_EQ(readWord(in).number, 214);
-    EXPECT_EQ(buffer.str(), "Enter: ");
-    EXPECT_EQ(buffer.flushes, 4);  // before 2, 1, 4 and the blank
+TEST(ReadWordTest, EachReadThatMayWaitComesAfterThePrompt) {
+    // A character per read, as from a terminal that has not delivered more yet.
+    Reading reading("2 3", 1);
+    reading.prompts.write("A: ");
+    EXPECT_EQ(reading.next().number, 2);
+    EXPECT_EQ(reading.shown.text(), "A: ");
+    reading.prompts.write("B: ");
+    EXPECT_EQ(reading.next().number, 3);
+    EXPECT_EQ(reading.shown.text(), "A: B: ");
+    EXPECT_EQ(reading.script.reads(), 4);  // "2", " ", "3" and the end
 }
 
-TEST(ReadWordTest, FailedFlushOfTheTiedOutputStopsTheRead) {
-    reference::FailingInput input("214", reference::ReadFailure::None);
-    std::istream in(&input);
-    CountedOutput buffer;
-    buffer.fail = true;
-    std::ostream prompt(&buffer);
-    in.tie(&prompt);
-    EXPECT_EQ(readWord(in).kind, WordKind::WriteFailed);
-    EXPECT_EQ(input.served(), 0u);
-}
+TEST(ReadWordTest, FailedPromptsStopTheRead) {
+    // The prompt cannot be written before the first read: nothing is read.
+    Reading unwritten("214", 1, ReadFailure::None, "", 0, 0);
+    unwritten.prompts.write("Enter: ");
+    EXPECT_EQ(unwritten.next().kind, WordKind::WriteFailed);
+    EXPECT_EQ(unwritten.script.served(), 0u);
+    EXPECT_EQ(unwritten.prompts.error(), ENOSPC);
 
-TEST(ReadWordTest, FailedTiedOutputStopsTheReadThoughTheWordIsAtHand) {
-    // The whole line is in the buffer already, so no read would wait and nothing is flushed.
-    std::istringstream in("214 309\n");
-    std::ostringstream prompt;
-    in.tie(&prompt);
-    EXPECT_EQ(readWord(in).number, 214);
-    prompt.setstate(std::ios::badbit);
-    EXPECT_EQ(readWord(in).kind, WordKind::WriteFailed);
-}
-
-bool acceptAll(std::span<const Word>) {
-    return true;
-}
-
-bool acceptNone(std::span<const Word>) {
-    return false;
-}
-
-TEST(ReadWordsAtHandTest, TakesWordsThatAreWholeInTheBufferOrNothing) {
-    const struct {
-        const char* name;
-        const char* input;
-        bool (*accept)(std::span<const Word>);
-        bool taken;
-    } cases[] = {
-        {"three cards and a line end", "102 203 304\n", acceptAll, true},
-        {"every kind of word", " \t-5\r\n+0102 abc\n", acceptAll, true},
-        {"more words than asked for", "102 203 304 405\n", acceptAll, true},
-        {"the last word may still go on", "102 203 304", acceptAll, false},
-        {"too few words", "102 203\n", acceptAll, false},
-        {"nothing at all", "", acceptAll, false},
-        {"words not accepted", "102 203 304\n", acceptNone, false},
-    };
-    for (const auto& c : cases) {
-        std::istringstream in(c.input);
-        std::array<Word, 3> words{};
-        EXPECT_EQ(readWordsAtHand(in, words, c.accept), c.taken) << c.name;
-        // The words are those that readWord gives one after another, and they are consumed
-        // exactly when taken.
-        std::istringstream again(c.input);
-        for (const Word& word : words) {
-            const Word expected = readWord(again);
-            if (!c.taken) {
-                EXPECT_EQ(readWord(in).number, expected.number) << c.name;
-                continue;
-            }
-            EXPECT_EQ(word.kind, expected.kind) << c.name;
-            EXPECT_EQ(word.number, expected.number) << c.name;
-            EXPECT_EQ(word.first, expected.first) << c.name;
-        }
-        if (c.taken) {
-            EXPECT_EQ(readWord(in).number, readWord(again).number) << c.name;
-        }
-    }
-}
-
-TEST(ReadWordsAtHandTest, TakesNothingWhenAReadOrFlushWouldBeNeeded) {
-    std::array<Word, 2> words{};
-    // Served a character at a time: the words are not in the buffer yet.
-    reference::FailingInput slow("102 203\n", reference::ReadFailure::None);
-    std::istream fromSlow(&slow);
-    EXPECT_FALSE(readWordsAtHand(fromSlow, words, acceptAll));
-    EXPECT_EQ(slow.served(), 0u);
-
-    std::istringstream atEnd("102 203\n");
-    atEnd.setstate(std::ios::eofbit);
-    EXPECT_FALSE(readWordsAtHand(atEnd, words, acceptAll));
-
-    std::istringstream tiedToFailed("102 203\n");
-    std::ostringstream prompt;
-    prompt.setstate(std::ios::badbit);
-    tiedToFailed.tie(&prompt);
-    EXPECT_FALSE(readWordsAtHand(tiedToFailed, words, acceptAll));
-    tiedToFailed.tie(nullptr);
-    EXPECT_EQ(readWord(tiedToFailed).number, 102);
+    // The prompts fail while the next word is already read: it is not taken either.
+    Reading typedAhead("214 309\n", kWhole, ReadFailure::None, "", 0, 0);
+    EXPECT_EQ(typedAhead.next().number, 214);
+    typedAhead.prompts.write("Enter: ");
+    EXPECT_FALSE(typedAhead.prompts.flush());
+    EXPECT_EQ(typedAhead.next().kind, WordKind::WriteFailed);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ cmake -S "$root" -B "$work/shared-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=ON -DHOLDEM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$work/shared-build" >/dev/null
 cmake --install "$work/shared-build" --prefix "$work/shared" >/dev/null
+diff <(cd "$root/include" && find . -type f | sort) <(cd "$work/static/include" && find . -type f | sort) ||
+    fail "the installed headers are not exactly the public ones of include/"
 
 # way | how the consumer project is configured (for pkg-config: the compiler)
 ways=(

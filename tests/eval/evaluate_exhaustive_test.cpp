@@ -46,43 +46,24 @@ Hand expectedHand(std::int32_t best, const std::array<int, 7>& cards, CardCode c
     for (int card : cards) ++suitCount[suitOf(codeOf(card))];
     const int flushSuit =
         static_cast<int>(std::max_element(suitCount.begin(), suitCount.end()) - suitCount.begin());
-    switch (category) {
-        case 0:
-            expected[2] = r(0), expected[3] = r(1), expected[4] = r(2), expected[5] = r(3),
-            expected[6] = r(4);
-            break;
-        case 1:
-            expected[1] = r(0), expected[2] = r(2), expected[3] = r(3), expected[4] = r(4);
-            break;
-        case 2:
-            expected[1] = r(0), expected[2] = r(2), expected[3] = r(4);
-            break;
-        case 3:
-            expected[1] = r(0), expected[2] = r(3), expected[3] = r(4);
-            break;
-        case 4:
-            expected[2] = r(0);
-            break;
-        case 5: {
-            expected[2] = flushSuit * 100 + r(0);
-            // Hole cards among the five best of the suit, other than the top and the lowest.
-            int slot = 3;
-            for (CardCode hole : {card1, card2}) {
-                const bool inside =
-                    rankOf(hole) == r(1) || rankOf(hole) == r(2) || rankOf(hole) == r(3);
-                if (suitOf(hole) == flushSuit && inside) expected[slot++] = hole;
-            }
-            break;
+    // The judge orders the five ranks by what they count for: the groups, largest first, then
+    // the other ranks from the highest down. The evaluator keeps them by the slot layout.
+    const auto hand = static_cast<holdem::HandCategory>(category);
+    const holdem::SlotLayout& layout = holdem::slotLayoutOf(hand);
+    const bool suited = hand == holdem::Flush || hand == holdem::StraightFlush;
+    expected[layout.named] = suited ? flushSuit * 100 + r(0) : r(0);
+    if (layout.second != 0) expected[layout.second] = r(hand == holdem::TwoPair ? 2 : 3);
+    if (hand == holdem::Flush) {
+        // Hole cards among the five best of the suit, other than the top and the lowest.
+        int slot = layout.firstKicker;
+        for (CardCode hole : {card1, card2}) {
+            const bool inside =
+                rankOf(hole) == r(1) || rankOf(hole) == r(2) || rankOf(hole) == r(3);
+            if (suitOf(hole) == flushSuit && inside) expected[slot++] = hole;
         }
-        case 6:
-            expected[1] = r(0), expected[2] = r(3);
-            break;
-        case 7:
-            expected[1] = r(0), expected[2] = r(4);
-            break;
-        case 8:
-            expected[2] = flushSuit * 100 + r(0);
-            break;
+    } else if (layout.firstKicker != 0) {
+        const int kickers = layout.lastKicker - layout.firstKicker + 1;
+        for (int i = 0; i < kickers; ++i) expected[layout.firstKicker + i] = r(5 - kickers + i);
     }
     std::array<int, 7> sorted{};
     for (int i = 0; i < 7; ++i) {

@@ -1,5 +1,5 @@
 // Tests of the flush section: straight flushes, flushes and the hole cards named as kickers.
-#include "holdem/eval/flush.h"
+#include "eval/flush.h"
 
 #include <gtest/gtest.h>
 

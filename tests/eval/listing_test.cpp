@@ -1,5 +1,5 @@
 // Tests of the listing of the seven cards.
-#include "holdem/eval/listing.h"
+#include "eval/listing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the rank-group section on sorted ranks.
-#include "holdem/eval/rank_groups.h"
+#include "eval/rank_groups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the table that classifies hands without a flush by their ranks.
-#include "holdem/eval/rank_table.h"
+#include "eval/rank_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,31 +8,17 @@
 #include <set>
 #include <vector>
 
-#include "holdem/eval/rank_groups.h"
-#include "holdem/eval/straight.h"
+#include "eval/hand_key.h"
+#include "eval/rank_groups.h"
+#include "eval/straight.h"
 
 namespace holdem {
 namespace {
 
 HandKey keyOf(const std::vector<CardCode>& cards) {
     HandKey key = kEmptyHandKey;
-    for (CardCode card : cards) key += kKeyOfCode[card];
+    for (CardCode card : cards) key += keyShareOf(card);
     return key;
-}
-
-TEST(HandKeyTest, FiveCardsOfOneSuitMakeAFlush) {
-    const struct {
-        const char* name;
-        std::vector<CardCode> cards;
-        bool flush;
-    } cases[] = {
-        {"four of each of two suits", {102, 103, 104, 105, 402, 403, 404}, false},
-        {"five hearts", {102, 103, 104, 105, 107, 202, 302}, true},
-        {"five spades", {402, 403, 404, 405, 407, 102, 202}, true},
-        {"seven clubs", {202, 203, 204, 205, 207, 209, 214}, true},
-        {"four of each but spades", {114, 214, 314, 113, 213, 313, 112}, false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(hasFlush(keyOf(c.cards)), c.flush) << c.name;
 }
 
 // Calls visit with each multiset of seven ranks, ascending, at most four of a rank.
@@ -77,6 +63,12 @@ TEST(RankTableTest, EveryMultisetOfSevenRanksHasItsOwnClass) {
     EXPECT_EQ(classes.size(), 49'205u);
 }
 
+TEST(RankTableTest, TheLastMultisetIsFourEightsAndThreeNines) {
+    const RankTable& table = rankTable();
+    const HandKey key = keyOf({108, 208, 308, 408, 109, 209, 309});
+    EXPECT_EQ(&table.classOf(key), &table.classes[kRankMultisets - 1]);
+}
+
 TEST(RankTableTest, AnyKeyGivesAClassInTheTable) {
     const RankTable& table = rankTable();
     const struct {
@@ -85,11 +77,13 @@ TEST(RankTableTest, AnyKeyGivesAClassInTheTable) {
     } cases[] = {
         {"all bits clear", HandKey{0}},
         {"all bits set", ~HandKey{0}},
-        {"one card nine times", kEmptyHandKey + kKeyOfCode[414] * 9},
-        // Many high cards: the multisets with these high counts come last, so the low cards lead
-        // past the end.
+        {"one card nine times", kEmptyHandKey + keyShareOf(414) * 9},
         {"nine cards, four aces and three kings",
          keyOf({114, 214, 314, 414, 113, 213, 313, 102, 103})},
+        // The multisets of high ranks are numbered from four eights and three nines last, and
+        // those of low ranks from four twos and three threes last: together the largest number.
+        {"the last high and the last low multisets of seven",
+         keyOf({108, 208, 308, 408, 109, 209, 309, 102, 202, 302, 402, 103, 203, 303})},
     };
     for (const auto& c : cases) {
         const RankClass* found = &table.classOf(c.key);

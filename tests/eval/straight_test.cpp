@@ -1,5 +1,5 @@
 // Tests of the straight section on sorted ranks.
-#include "holdem/eval/straight.h"
+#include "eval/straight.h"
 
 #include <gtest/gtest.h>
 

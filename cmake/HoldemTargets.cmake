@@ -6,6 +6,12 @@ function(holdem_target_options target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${HOLDEM_WERROR}>:-Werror>)
+    # The same bytes from any source folder, and no time in a Windows program, so that two builds
+    # of a commit give the same files.
+    target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+    if(MINGW)
+        target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+    endif()
     if(HOLDEM_SANITIZE)
         set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_compile_options(${target} PRIVATE ${flags})

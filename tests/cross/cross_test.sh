@@ -14,16 +14,17 @@ toolchain=cmake/toolchains/$system.cmake
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_EXHAUSTIVE_TESTS=OFF -DHOLDEM_WERROR=ON \
     -DHOLDEM_GTEST_SOURCE=/usr/src/googletest >/dev/null
-cmake --build "$build"
 if [ "$system" = windows-x86_64 ]; then
-    # The first program wine runs makes its configuration folder; made here, before tests that
-    # run side by side could each start making it and fail.
+    # The first program wine runs makes its configuration folder; made here, before the build
+    # lists each test program's tests and before tests that run side by side, any of which could
+    # start making it and fail.
     wine=$(sed -n 's/^HOLDEM_WINE:FILEPATH=//p' "$build/CMakeCache.txt")
     WINEDEBUG=-all "$wine" wineboot --init
     server=$(dirname "$wine")/wineserver
     [ -x "$server" ] || server=wineserver
     "$server" --wait
 fi
+cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j 4
 
 if [ "$system" = windows-x86_64 ]; then

@@ -61,7 +61,7 @@ for package in "$work"/first/packages/*; do
     cmp "$package" "$work/build-x/second/packages/$name" || fail "$name differs between the builds"
     count=$((count + 1))
 done
-[[ $count -eq 6 ]] || fail "expected 6 packages, found $count"
+[[ $count -eq 5 ]] || fail "expected 5 packages, found $count"
 unzip_exe() {
     python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$@"
 }

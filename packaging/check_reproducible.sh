@@ -62,6 +62,7 @@ for package in "$work"/first/packages/*; do
     count=$((count + 1))
 done
 [[ $count -eq 5 ]] || fail "expected 5 packages, found $count"
+# holdem.exe as linked, before CPack strips it, and as the ZIP has it.
 unzip_exe() {
     python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$@"
 }
@@ -69,5 +70,7 @@ for folder in first build-x/second; do
     unzip_exe "$work/$folder/packages/holdem-$version-win64.zip" "holdem-$version-win64/bin/holdem.exe" \
         >"$work/$folder/holdem.exe"
 done
-cmp "$work/first/holdem.exe" "$work/build-x/second/holdem.exe" || fail "holdem.exe differs"
+cmp "$work/first/holdem.exe" "$work/build-x/second/holdem.exe" || fail "the ZIP's holdem.exe differs"
+cmp "$work/first/build-windows/src/app/holdem.exe" "$work/build-x/second/build-windows/src/app/holdem.exe" ||
+    fail "holdem.exe as linked differs"
 echo "check_reproducible: two builds of $(git -C "$root" rev-parse --short HEAD) give the same $count packages, byte for byte"

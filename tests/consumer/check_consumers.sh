@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Checks holdem as other projects take it, from a configured build folder of holdem (default
-# build): the source tarball holds exactly the files git tracks and its README's run command
-# builds and starts the program; then one consumer program evaluates a hand through each way in
-# the table below, built with strict warnings as errors, and must print the hand's slots.
+# Checks holdem as other projects take it, from a build folder of holdem (default build; configured
+# here if it is not yet): the source tarball holds exactly the files git tracks and its README's
+# run command builds and starts the program; then one consumer program evaluates a hand through
+# each way in the table below, built with strict warnings as errors, and must print the hand's
+# slots. Needs git, pkg-config, g++ and clang++ (Debian: git pkg-config g++ clang).
 # Usage: check_consumers.sh [BUILD_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(realpath "${1:-$root/build}")
+build=$(realpath -m "${1:-$root/build}")
 work=$build/consumers
-rm -rf "$work" && mkdir -p "$work"
 version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 expected="1 5 13 12 9 0 0 wins"
 hand=$'214 309 105 207 411 303 112\nn\n'
@@ -19,14 +19,19 @@ fail() {
     exit 1
 }
 
+for tool in git pkg-config g++ clang++; do
+    command -v "$tool" >/dev/null || fail "needs $tool"
+done
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" >/dev/null
+rm -rf "$work" && mkdir -p "$work"
+
 # The source tarball: the tracked files and nothing else, and a run command that works unpacked.
 cmake --build "$build" --target package_source >/dev/null
 tarball=$build/packages/holdem-$version.tar.gz
-if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
-    diff <(git -C "$root" ls-files | sort) \
-        <(tar -tzf "$tarball" | grep -v '/$' | sed "s|^holdem-$version/||" | sort) ||
-        fail "the source tarball does not hold exactly the files git tracks"
-fi
+diff <(git -C "$root" ls-files | sort) \
+    <(tar -tzf "$tarball" | grep -v '/$' | sed "s|^holdem-$version/||" | sort) ||
+    fail "the source tarball does not hold exactly the files git tracks"
 tar -xzf "$tarball" -C "$work"
 run_command=$(grep -m1 '^cmake .*build/src/app/holdem$' "$work/holdem-$version/README.md")
 (cd "$work/holdem-$version" && bash -c "$run_command" <<<"$hand" >"$work/session.txt" 2>&1) ||

@@ -333,6 +333,14 @@ TEST(DialogueTest, FailedWriteOfAMessageStopsReading) {
     EXPECT_LE(ran.served, 4u);
 }
 
+TEST(DialogueTest, AfterAFailedLineEndThatFollowsYesTheNextHandIsNotRead) {
+    // Everything up to the replay question is written; the line end after the "y" is not.
+    const Outcome ran = runOn(kTwoHands, 7, 1, ReadFailure::None, "", through(kQuestion));
+    EXPECT_EQ(ran.end, DialogueEnd::WriteFailed);
+    EXPECT_EQ(ran.output, faultFreeOutput().substr(0, through(kQuestion)));
+    EXPECT_EQ(ran.served, kTwoHands.find('y') + 2);  // the answer and its line end
+}
+
 TEST(DialogueTest, AfterAFailedWriteOfTheReplayQuestionNothingIsRead) {
     const std::size_t capacity = through(kQuestion) - 1;
     for (const std::size_t chunk : {std::size_t{1}, kWhole}) {

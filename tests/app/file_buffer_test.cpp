@@ -99,6 +99,16 @@ TEST(FileBufferTest, AStreamOverTheOutputWritesTheSameWay) {
     EXPECT_TRUE(out.flush());
     EXPECT_EQ(shown.text(), "a b 42 " + std::string(70'000, 'c') + " d");
 
+    // A stream that asks for a write after every insertion gets one.
+    reference::CapturedOutput unitShown;
+    FileOutput unitOut(1, unitShown.calls());
+    std::ostream unitStream(&unitOut);
+    unitStream << std::unitbuf << "one ";
+    EXPECT_EQ(unitShown.text(), "one ");
+    unitStream << "two";
+    EXPECT_EQ(unitShown.text(), "one two");
+    EXPECT_EQ(unitShown.writes(), 2);
+
     reference::CapturedOutput full(3);
     FileOutput failing(1, full.calls());
     std::ostream failingStream(&failing);

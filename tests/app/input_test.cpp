@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "fake_files.h"
 
@@ -137,10 +138,25 @@ TEST(ReadWordTest, VeryLongWordIsOneWord) {
 }
 
 TEST(ReadWordTest, AWordGoesOnWhereTheNextReadTakesUp) {
-    // The characters read end right after "102"; the next read brings "4 ".
-    Reading reading("1024 205", 3);
-    EXPECT_EQ(reading.next().number, 1024);
-    EXPECT_EQ(reading.next().number, 205);
+    // The second read brings "102" into the block where the first left "205 ": behind the waiting
+    // characters lies a blank, which must not end the word. The third read brings "4 ".
+    std::vector<std::string> reads = {"205 ", "102", "4 ", "303"};
+    std::size_t next = 0;
+    FileCalls calls = reference::CapturedOutput().calls();
+    calls.read = [&](int, char* data, std::size_t size) -> std::ptrdiff_t {
+        if (next == reads.size()) return 0;
+        const std::string& piece = reads[next++];
+        EXPECT_LE(piece.size(), size);
+        std::copy(piece.begin(), piece.end(), data);
+        return static_cast<std::ptrdiff_t>(piece.size());
+    };
+    FileInput in(0, calls);
+    reference::CapturedOutput shown;
+    FileOutput prompts(1, shown.calls());
+    EXPECT_EQ(readWord(in, prompts).number, 205);
+    EXPECT_EQ(readWord(in, prompts).number, 1024);
+    EXPECT_EQ(readWord(in, prompts).number, 303);
+    EXPECT_EQ(readWord(in, prompts).kind, WordKind::End);
 }
 
 TEST(ReadWordTest, EndOfInputIsRememberedThoughMoreFollows) {

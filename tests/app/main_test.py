@@ -92,7 +92,8 @@ class BrokenStreamsTest(unittest.TestCase):
         the C runtime's own word for it, which need not be the POSIX one."""
         text = stderr.decode()
         if WINDOWS:
-            self.assertRegex(text, "^" + re.escape(failure) + r"[^\n]+\n\Z")
+            # One line end, "\n" alone, as on every other system.
+            self.assertRegex(text, "^" + re.escape(failure) + r"[^\r\n]+\n\Z")
         else:
             self.assertEqual(text, failure + cause + "\n")
 

@@ -50,6 +50,32 @@ TEST(CardTest, SuitAndRankComeFromDivisionByHundred) {
     EXPECT_EQ(makeCard(kSpades, kAce), 414);
 }
 
+TEST(CardTest, TheNamedConstantsAreTheCodesSuitsAndRanks) {
+    const struct {
+        const char* name;
+        Suit suit;
+        const char* suitName;
+        CardCode twoOfSuit;
+        CardCode aceOfSuit;
+    } cases[] = {
+        {"kHearts", kHearts, "Hearts", 102, 114},
+        {"kClubs", kClubs, "Clubs", 202, 214},
+        {"kDiamonds", kDiamonds, "Diamonds", 302, 314},
+        {"kSpades", kSpades, "Spades", 402, 414},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(suitName(c.suit), c.suitName) << c.name;
+        EXPECT_EQ(makeCard(c.suit, kTwo), c.twoOfSuit) << c.name;
+        EXPECT_EQ(makeCard(c.suit, kAce), c.aceOfSuit) << c.name;
+    }
+    EXPECT_EQ(rankName(kTwo), "2");
+    EXPECT_EQ(rankName(kAce), "A");
+    EXPECT_EQ(kSuitFactor, 100);
+    EXPECT_EQ(kDeckSize, 52);
+    EXPECT_EQ(kAllCards.front(), 102);
+    EXPECT_EQ(kAllCards.back(), 414);
+}
+
 TEST(CardTest, SuitNamesAndErrorOutsideTheTable) {
     const struct {
         Suit suit;

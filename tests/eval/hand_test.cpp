@@ -51,9 +51,12 @@ TEST(SortHandTest, SortsAllFourteenSlotsWhateverTheyHold) {
         {"ranks, not codes", {0, 0, 0, 0, 0, 0, 0, 9, 2, 9, 14, 2, 9, 9}},
     };
     for (std::size_t slot = 0; slot < kFirstCardSlot; ++slot) {
-        Hand hand = {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, 210, 111, 407, 303};
-        hand[slot] = 7;
-        cases.push_back({"7 in front slot " + std::to_string(slot), hand});
+        for (const std::int32_t value : {1, 7}) {
+            Hand hand = {0, 0, 0, 0, 0, 0, 0, 414, 102, 305, 210, 111, 407, 303};
+            hand[slot] = value;
+            cases.push_back(
+                {std::to_string(value) + " in front slot " + std::to_string(slot), hand});
+        }
     }
     for (const auto& c : cases) {
         Hand expected = c.hand;

@@ -65,7 +65,7 @@ class WordValue {
 // Brings more characters once all those read are consumed: nothing when it did, otherwise the
 // word that ends the reading (End, ReadFailed or WriteFailed). Out of line, as most words are
 // read with no call of it.
-[[gnu::noinline]] std::optional<Word> readMore(FileInput& in, FileOutput& prompts) {
+[[gnu::noinline]] std::optional<Word> refill(FileInput& in, FileOutput& prompts) {
     if (in.ended()) return Word{WordKind::End, 0, '\0'};
     // Without its prompt the user cannot know what is asked: read nothing then.
     if (!prompts.flush()) return Word{WordKind::WriteFailed, 0, '\0'};
@@ -85,7 +85,7 @@ Word readWord(FileInput& in, FileOutput& prompts) {
         while (length < waiting.size() && isWhiteSpace(waiting[length])) ++length;
         if (length < waiting.size()) break;
         in.consume(length);
-        if (const std::optional<Word> stop = readMore(in, prompts)) return *stop;
+        if (const std::optional<Word> stop = refill(in, prompts)) return *stop;
         waiting = in.waiting();
         length = 0;
     }
@@ -96,7 +96,7 @@ Word readWord(FileInput& in, FileOutput& prompts) {
         in.consume(length);
         if (length < waiting.size()) return value.word();
         // The end of the input ends the word too; a failure loses it.
-        if (const std::optional<Word> stop = readMore(in, prompts)) {
+        if (const std::optional<Word> stop = refill(in, prompts)) {
             return stop->kind == WordKind::End ? value.word() : *stop;
         }
         waiting = in.waiting();

@@ -1,5 +1,5 @@
-// What the evaluator looks up by a card code: the card's bit in a set of cards, its share of a
-// hand's key, and the card of each bit.
+// What the evaluator looks up by a card code: the card's bit in a set of cards and its share of a
+// hand's key.
 #pragma once
 
 #include <array>
@@ -30,13 +30,11 @@ struct CardTables {
     // Fills the tables from isValidCard and the rules above.
     CardTables();
 
-    // For each number below 512: its bit when it is a card, 0 otherwise, so that seven entries
-    // make seven bits exactly when they are seven distinct cards.
+    // For each number below 512: its bit when it is a card, 0 otherwise, so that the bits of a
+    // hand's cards of one suit give that suit's ranks.
     std::array<std::uint64_t, kCodeTableSize> bitOfCode{};
     // For each number below 512: its share of a hand's key when it is a card, 0 otherwise.
     std::array<HandKey, kCodeTableSize> keyShareOfCode{};
-    // The card of each bit that is one; 0 elsewhere.
-    std::array<CardCode, 64> codeOfBit{};
 };
 
 // The tables, made at the first call.

@@ -11,7 +11,8 @@ namespace holdem {
 
 namespace {
 
-constexpr int kMaxOfOneRank = 4;
+// A rank has one card of each suit.
+constexpr int kMaxOfOneRank = kSuits;
 
 // A multiset of ranks, all below or all above those it is joined with: its ranks ascending, each
 // as often as the multiset holds it.

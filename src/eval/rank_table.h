@@ -34,12 +34,14 @@ inline constexpr std::size_t kRankMultisets = 49'205;
 // A key's low part numbers its multiset among these, so that no key, not even one of other than
 // seven cards, numbers a multiset at or past kRankMultisets + kMostLowMultisets.
 inline constexpr std::size_t kMostLowMultisets = [] {
-    // ofSize[n]: the multisets of n cards of the ranks counted so far, at most four of a rank.
+    // ofSize[n]: the multisets of n cards of the ranks counted so far, at most one of a rank for
+    // each suit.
     std::array<std::size_t, kCardsPerHand + 1> ofSize{1};
     for (int rank = 0; rank < kLowRanks; ++rank) {
         std::array<std::size_t, kCardsPerHand + 1> next{};
         for (std::size_t cards = 0; cards < ofSize.size(); ++cards) {
-            for (std::size_t more = 0; more <= 4 && cards + more < next.size(); ++more)
+            for (std::size_t more = 0;
+                 more <= static_cast<std::size_t>(kSuits) && cards + more < next.size(); ++more)
                 next[cards + more] += ofSize[cards];
         }
         ofSize = next;

@@ -45,7 +45,7 @@ std::uint32_t suitedValue(SuitRanks ranks) {
 
 // The strength tables. Without a flush a hand's strength depends only on its multiset of ranks,
 // numbered by the same perfect hash as the rank table; with one only on the flush suit's ranks.
-// The hash is copied here so that the strength needs 498 KB, not the classes' 798 KB beside it,
+// The hash is copied here so that the strength needs 501 KB, not the classes' 798 KB beside it,
 // and the cards' key shares so that a call looks for one table made once, not two.
 struct StrengthTable {
     // Numbers the values of the rank table's classes and of the flush rule, in a few

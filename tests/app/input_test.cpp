@@ -142,7 +142,7 @@ TEST(ReadWordTest, AWordGoesOnWhereTheNextReadTakesUp) {
     // characters lies a blank, which must not end the word. The third read brings "4 ".
     std::vector<std::string> reads = {"205 ", "102", "4 ", "303"};
     std::size_t next = 0;
-    FileCalls calls = reference::CapturedOutput().calls();
+    FileCalls calls;  // reading only
     calls.read = [&](int, char* data, std::size_t size) -> std::ptrdiff_t {
         if (next == reads.size()) return 0;
         const std::string& piece = reads[next++];

@@ -20,7 +20,7 @@ TEST(CardTablesTest, EveryNumberHasABitAndAKeyShareExactlyWhenItIsACard) {
         EXPECT_EQ(tables.keyShareOfCode[index] != 0, isValidCard(code)) << code;
         if (bit == 0) continue;
         EXPECT_EQ(std::popcount(bit), 1) << code;
-        EXPECT_EQ(tables.codeOfBit[static_cast<std::size_t>(std::countr_zero(bit))], code) << code;
+        EXPECT_EQ(std::countr_zero(bit), cardBitNumberOf(code)) << code;
         EXPECT_EQ(allBits & bit, 0U) << code;
         allBits |= bit;
     }

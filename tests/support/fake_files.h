@@ -90,12 +90,10 @@ class ScriptedInput {
 };
 
 // Keeps what is written, up to `capacity` characters; a write beyond fails with ENOSPC, as on a
-// full disk, after taking what still fits. Each write takes at most `chunk` characters.
+// full disk, after taking what still fits.
 class CapturedOutput {
   public:
-    explicit CapturedOutput(std::size_t capacity = std::string::npos,
-                            std::size_t chunk = std::string::npos)
-        : capacity_(capacity), chunk_(chunk) {}
+    explicit CapturedOutput(std::size_t capacity = std::string::npos) : capacity_(capacity) {}
     CapturedOutput(const CapturedOutput&) = delete;
     CapturedOutput& operator=(const CapturedOutput&) = delete;
 
@@ -116,7 +114,7 @@ class CapturedOutput {
   private:
     std::ptrdiff_t write(const char* data, std::size_t size) {
         ++writes_;
-        const std::size_t count = std::min({size, chunk_, capacity_ - text_.size()});
+        const std::size_t count = std::min(size, capacity_ - text_.size());
         if (count == 0) {
             errno = ENOSPC;
             return -1;
@@ -127,7 +125,6 @@ class CapturedOutput {
 
     std::string text_;
     std::size_t capacity_;
-    std::size_t chunk_;
     int writes_ = 0;
 };
 

@@ -43,10 +43,11 @@ inline const CardTables& cardTables() {
     return tables;
 }
 
-// The key of seven integers by a table of key shares (CardTables::keyShareOfCode or a copy of
-// it): the sum of their shares, right for seven cards and some key for anything else.
-inline HandKey handKeyOf(std::span<const CardCode, kCardsPerHand> codes,
-                         const std::array<HandKey, kCodeTableSize>& keyShareOfCode) {
+// The key of five to seven integers by a table of key shares (CardTables::keyShareOfCode or a copy
+// of it): the sum of their shares, right for cards and some key for anything else.
+template <std::size_t N>
+HandKey handKeyOf(std::span<const CardCode, N> codes,
+                  const std::array<HandKey, kCodeTableSize>& keyShareOfCode) {
     HandKey key = kEmptyHandKey;
     // Unrolled, as seven scalar steps beat the compiler's vector version of the loop.
 #pragma GCC unroll 7

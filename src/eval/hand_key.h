@@ -1,6 +1,8 @@
-// The key of a hand: one sum over its cards that counts the cards of each rank and of each suit.
+// The key of a hand: one sum over its cards that counts the cards of each suit and tells the
+// multiset of their ranks.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -10,38 +12,30 @@ namespace holdem {
 
 // The sum over a hand's cards of their shares (keyShareOf) and kEmptyHandKey. Bits 0 to 15 hold a
 // four-bit count per suit, hearts lowest, each starting at 3 so that five cards of a suit set the
-// field's top bit; bits 16 to 31 hold the counts of the ranks 2 to 7 as the digits of a number in
-// base 5 (the low part), bits 47 to 63 those of the ranks 8 to 14 (the high part). Each part is
-// taken out by one shift, with no mask: the top bit ends the high part, and a 32-bit word the low
-// one, which seven codes, cards or not, keep below 2^15.
+// field's top bit; bits 32 to 63 hold the rank sum, the sum of the cards' rank weights. Seven
+// codes, cards or not, keep each count below 16 and the rank sum below 2^24, so no field spills
+// into the next.
 using HandKey = std::uint64_t;
+
+// The weight of each rank, the two first: the least increasing weights, as a greedy search finds
+// them, that give any two multisets of seven ranks, at most four of a rank, different sums. So do
+// two of five or of six ranks, as the same ranks added to both make two of seven.
+inline constexpr std::array<std::uint32_t, kRanks> kRankWeights = {
+    0, 1, 5, 22, 98, 453, 2'031, 8'698, 22'854, 83'661, 262'349, 636'345, 1'479'181};
 
 inline constexpr HandKey kEmptyHandKey = 0x3333;
 inline constexpr HandKey kFlushBits = 0x8888;
-inline constexpr int kLowRanks = 6;   // 2 to 7
-inline constexpr int kHighRanks = 7;  // 8 to 14
-inline constexpr int kLowKeyShift = 16;
-inline constexpr int kHighKeyShift = 47;
+inline constexpr int kRankSumShift = 32;
 
-// A valid card's share of a key: one in its suit's count and one in its rank's base-5 digit.
+// A valid card's share of a key: one in its suit's count and its rank's weight in the rank sum.
 constexpr HandKey keyShareOf(CardCode card) {
-    const Rank rank = rankOf(card);
-    const bool low = rank < kTwo + kLowRanks;
-    const int position = low ? rank - kTwo : rank - kTwo - kLowRanks;
-    HandKey digit = 1;
-    for (int i = 0; i < position; ++i) digit *= 5;
-    return digit << (low ? kLowKeyShift : kHighKeyShift) | HandKey{1}
-                                                               << 4 * (suitOf(card) - kHearts);
+    const auto weight = HandKey{kRankWeights[static_cast<std::size_t>(rankOf(card) - kTwo)]};
+    return weight << kRankSumShift | HandKey{1} << 4 * (suitOf(card) - kHearts);
 }
 
-// The low part of a key; below 2^16 for any key.
-constexpr std::uint32_t lowPartOf(HandKey key) {
-    return static_cast<std::uint32_t>(key) >> kLowKeyShift;
-}
-
-// The high part of a key; below 2^17 for any key.
-constexpr std::uint32_t highPartOf(HandKey key) {
-    return static_cast<std::uint32_t>(key >> kHighKeyShift);
+// The rank sum of a key.
+constexpr std::uint32_t rankSumOf(HandKey key) {
+    return static_cast<std::uint32_t>(key >> kRankSumShift);
 }
 
 // True when five or more cards of the key's hand share a suit.

@@ -1,4 +1,4 @@
-// The strength of a seven-card hand: one number that orders hands as a showdown does.
+// The strength of a hand of five to seven cards: one number that orders hands as a showdown does.
 #include "holdem/eval/strength.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include "flush.h"
 #include "hand_key.h"
 #include "holdem/eval/hand.h"
+#include "multiset_hash.h"
+#include "rank_multisets.h"
 #include "rank_table.h"
 
 namespace holdem {
@@ -17,6 +19,8 @@ namespace {
 
 // Four bits a rank, enough for 2 to 14.
 constexpr int kRankBits = 4;
+
+constexpr int kFewestCards = 5;
 
 // What decides a showdown, as one number: the category, then slots 1 to 6 of a classified hand
 // without a flush, most significant first. By kSlotLayout those slots hold the deciding ranks in
@@ -43,40 +47,49 @@ std::uint32_t suitedValue(SuitRanks ranks) {
     return showdownValue(hand);
 }
 
-// The strength tables. Without a flush a hand's strength depends only on its multiset of ranks,
-// numbered by the same perfect hash as the rank table; with one only on the flush suit's ranks.
-// The hash is copied here so that the strength needs 501 KB, not the classes' 798 KB beside it,
-// and the cards' key shares so that a call looks for one table made once, not two.
+// The strengths of the multisets of one hand size, by their slots in that size's hash.
+struct StrengthsOfSize {
+    explicit StrengthsOfSize(int cards) : hash(cards), ofSlot(hash.slots) {}
+
+    MultisetHash hash;
+    std::vector<std::uint16_t> ofSlot;
+};
+
+// The strength tables, about 200 KB. Without a flush a hand's strength depends only on its
+// multiset of ranks; with one only on the flush suit's ranks. The cards' key shares are copied
+// here, so that a call looks for one table made once, not two.
 struct StrengthTable {
-    // Numbers the values of the rank table's classes and of the flush rule, in a few
-    // milliseconds.
+    // Numbers the values of the multisets' classes and of the flush rule, in a few milliseconds.
     StrengthTable();
 
     std::array<HandKey, kCodeTableSize> keyShareOfCode;
-    MultisetNumbers numbers;
-    // By multiset number, padded as the classes are, so that no bound is tested on the way.
-    std::array<std::uint16_t, kRankMultisetNumbers> ofMultiset{};
+    // For five, six and seven cards.
+    std::array<StrengthsOfSize, kCardsPerHand - kFewestCards + 1> ofSize;
     // By the flush suit's ranks.
     std::array<std::uint16_t, 1 << kRanks> ofSuitRanks{};
 };
 
 StrengthTable::StrengthTable()
-    : keyShareOfCode(cardTables().keyShareOfCode), numbers(rankTable().numbers) {
-    std::vector<std::uint32_t> ofMultisetValue(kRankMultisets);
-    for (std::size_t number = 0; number < kRankMultisets; ++number) {
-        Hand hand{};
-        rankTable().classes[number].copyTo(hand);
-        ofMultisetValue[number] = showdownValue(hand);
+    : keyShareOfCode(cardTables().keyShareOfCode),
+      ofSize{StrengthsOfSize(5), StrengthsOfSize(6), StrengthsOfSize(7)} {
+    // The showdown values, first by size and slot, then by suit ranks.
+    std::vector<std::vector<std::uint32_t>> valueOfSlot;
+    for (int cards = kFewestCards; cards <= kCardsPerHand; ++cards) {
+        const StrengthsOfSize& size = ofSize[static_cast<std::size_t>(cards - kFewestCards)];
+        std::vector<std::uint32_t>& values = valueOfSlot.emplace_back(size.ofSlot.size());
+        forEachRankMultiset(cards, [&](const RankMultiset& multiset) {
+            values[size.hash.slotOf(multiset.rankSum)] = showdownValue(classOfRanks(multiset));
+        });
     }
-    std::vector<std::uint32_t> ofSuitRanksValue(ofSuitRanks.size());
+    std::vector<std::uint32_t>& ofSuitRanksValue = valueOfSlot.emplace_back(ofSuitRanks.size());
     for (SuitRanks ranks = 0; ranks < ofSuitRanksValue.size(); ++ranks)
         ofSuitRanksValue[ranks] = suitedValue(ranks);
 
     // Strengths number the values that hands have, from 1 up, so that they fit in 16 bits and
-    // equal hands share one; 0 is left for fewer than five cards of the flush suit, which no
-    // hand has.
-    std::vector<std::uint32_t> values(ofMultisetValue);
-    values.insert(values.end(), ofSuitRanksValue.begin(), ofSuitRanksValue.end());
+    // equal hands share one; 0 is left for the slots that no hand has.
+    std::vector<std::uint32_t> values;
+    for (const std::vector<std::uint32_t>& some : valueOfSlot)
+        values.insert(values.end(), some.begin(), some.end());
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     values.erase(std::remove(values.begin(), values.end(), 0U), values.end());
@@ -85,10 +98,11 @@ StrengthTable::StrengthTable()
         const auto position = std::lower_bound(values.begin(), values.end(), value);
         return static_cast<std::uint16_t>(position - values.begin() + 1);
     };
-    for (std::size_t number = 0; number < kRankMultisets; ++number)
-        ofMultiset[number] = strengthOf(ofMultisetValue[number]);
-    for (std::size_t ranks = 0; ranks < ofSuitRanks.size(); ++ranks)
-        ofSuitRanks[ranks] = strengthOf(ofSuitRanksValue[ranks]);
+    for (std::size_t size = 0; size < ofSize.size(); ++size)
+        std::transform(valueOfSlot[size].begin(), valueOfSlot[size].end(),
+                       ofSize[size].ofSlot.begin(), strengthOf);
+    std::transform(ofSuitRanksValue.begin(), ofSuitRanksValue.end(), ofSuitRanks.begin(),
+                   strengthOf);
 }
 
 // The tables, built at the first call.
@@ -98,8 +112,8 @@ const StrengthTable& strengthTable() {
 }
 
 // The strength of a hand with five or more cards of one suit, which the key's suit counts show;
-// 3 hands in 100, so kept out of the common path.
-[[gnu::noinline]] std::uint32_t flushStrength(const std::array<CardCode, 7>& cards, HandKey key) {
+// 3 hands of seven cards in 100, so kept out of the common path.
+[[gnu::noinline]] std::uint32_t flushStrength(std::span<const CardCode> cards, HandKey key) {
     const CardTables& tables = cardTables();
     std::uint64_t set = 0;
     for (const CardCode code : cards) set |= tables.bitOfCode[codeIndexOf(code)];
@@ -109,13 +123,27 @@ const StrengthTable& strengthTable() {
     return strengthTable().ofSuitRanks[ranks];
 }
 
+template <std::size_t N>
+std::uint32_t strengthOf(const std::array<CardCode, N>& cards) {
+    const StrengthTable& table = strengthTable();
+    const HandKey key = handKeyOf<N>(cards, table.keyShareOfCode);
+    if (hasFlush(key)) return flushStrength(cards, key);
+    const StrengthsOfSize& size = table.ofSize[N - kFewestCards];
+    return size.ofSlot[size.hash.slotOf(rankSumOf(key))];
+}
+
 }  // namespace
 
+std::uint32_t handStrength(const std::array<CardCode, 5>& cards) {
+    return strengthOf(cards);
+}
+
+std::uint32_t handStrength(const std::array<CardCode, 6>& cards) {
+    return strengthOf(cards);
+}
+
 std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
-    const StrengthTable& table = strengthTable();
-    const HandKey key = handKeyOf(cards, table.keyShareOfCode);
-    if (hasFlush(key)) return flushStrength(cards, key);
-    return table.ofMultiset[table.numbers.of(key)];
+    return strengthOf(cards);
 }
 
 }  // namespace holdem

@@ -62,7 +62,7 @@ TEST(HandKeyTest, CountsTheSuitsAndFindsTheFlushSuit) {
         {"four of each but spades", {114, 214, 314, 113, 213, 313, 112}, false, 0},
     };
     for (const auto& c : cases) {
-        const HandKey key = handKeyOf(c.cards, cardTables().keyShareOfCode);
+        const HandKey key = handKeyOf<kCardsPerHand>(c.cards, cardTables().keyShareOfCode);
         EXPECT_EQ(hasFlush(key), c.flush) << c.name;
         if (c.flush) {
             EXPECT_EQ(flushSuitOf(key), c.suit) << c.name;

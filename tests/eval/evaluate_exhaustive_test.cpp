@@ -1,6 +1,7 @@
 // Every one of the 133,784,560 seven-card hands, classified and given its strength, each checked
-// against the best of its 21 five-card hands as the tests' own plain five-card rule judges them.
-// One pass serves both, as the judge takes most of the time.
+// against the best of its 21 five-card hands as the tests' own plain five-card rule judges them;
+// one pass serves both, as the judge takes most of the time. Before them every five-card hand and
+// every six-card hand is given its strength, on the same scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,16 +87,122 @@ struct Tally {
     std::int64_t royalFlushes = 0;
     std::int64_t mismatches = 0;
     std::vector<std::string> examples;
-    std::int64_t strengthsOutOfScale = 0;  // not in 1 to kStrongest
-    std::int64_t tiesBroken = 0;           // hands the judge ties but the strength does not
+    std::int64_t hands = 0;
+    std::int64_t strengthMismatches = 0;  // not the strength of the best five cards
 };
 
 // Judge values stay below 9 << 20: the category in bits 20 and up, five ranks of four bits below.
 constexpr std::size_t kJudgeValues = std::size_t{9} << 20;
-constexpr std::uint32_t kStrongest = 4'824;
 
-// For each judge value, the strength of the first hand seen with it, or 0.
-using StrengthOfValue = std::atomic<std::uint32_t>[];
+// For each judge value, the strength of the first hand seen with it, or 0; or a mark that a hand
+// with that value was seen.
+using OfValue = std::atomic<std::uint32_t>[];
+
+const FiveCardTable& judge() {
+    static const FiveCardTable table;
+    return table;
+}
+
+// The codes of the cards, turned round by a number that the cards give, so that the strength
+// meets every order of cards.
+template <std::size_t K>
+std::array<CardCode, K> codesInSomeOrder(const std::array<int, K>& cards) {
+    int sum = 0;
+    for (int card : cards) sum += card;
+    std::array<CardCode, K> codes{};
+    for (std::size_t i = 0; i < K; ++i)
+        codes[(i + static_cast<std::size_t>(sum)) % K] = codeOf(cards[i]);
+    return codes;
+}
+
+// The strength of the five-card hands of each judge value, as the five-card proof finds it.
+struct FiveCardStrengths {
+    std::vector<std::uint32_t> ofValue = std::vector<std::uint32_t>(kJudgeValues);
+    std::int64_t hands = 0;
+    std::int64_t tiesBroken = 0;  // hands the judge ties but the strength does not
+};
+
+const FiveCardStrengths& fiveCardStrengths() {
+    static const FiveCardStrengths found = [] {
+        FiveCardStrengths strengths;
+        const auto firstOfValue = std::make_unique<OfValue>(kJudgeValues);
+        struct Count {
+            std::int64_t hands = 0;
+            std::int64_t tiesBroken = 0;
+        };
+        const auto counts =
+            reference::forEveryHand<Count, 5>([&](const std::array<int, 5>& cards, Count& count) {
+                ++count.hands;
+                const std::uint32_t strength = holdem::handStrength(codesInSomeOrder(cards));
+                const auto value = static_cast<std::size_t>(judge().valueOf(cards));
+                std::uint32_t seen = 0;
+                if (!firstOfValue[value].compare_exchange_strong(seen, strength,
+                                                                 std::memory_order_relaxed) &&
+                    seen != strength) {
+                    ++count.tiesBroken;
+                }
+            });
+        for (const Count& count : counts) {
+            strengths.hands += count.hands;
+            strengths.tiesBroken += count.tiesBroken;
+        }
+        for (std::size_t value = 0; value < kJudgeValues; ++value)
+            strengths.ofValue[value] = firstOfValue[value].load(std::memory_order_relaxed);
+        return strengths;
+    }();
+    return found;
+}
+
+// How many judge values are marked.
+std::int64_t marked(const std::atomic<std::uint32_t>* seen) {
+    std::int64_t count = 0;
+    for (std::size_t value = 0; value < kJudgeValues; ++value)
+        count += seen[value].load(std::memory_order_relaxed) != 0 ? 1 : 0;
+    return count;
+}
+
+TEST(EvaluateExhaustiveTest, EveryFiveCardHandIsRankedAsTheJudgeDoes) {
+    const FiveCardStrengths& five = fiveCardStrengths();
+    EXPECT_EQ(five.hands, 2'598'960);
+    EXPECT_EQ(five.tiesBroken, 0);
+    // Hands the judge orders are ordered the same way: the strengths rise with the judge's
+    // values, from 1 up, one for each of the published 7,462 classes of five-card hands.
+    std::uint32_t previous = 0;
+    std::int64_t distinct = 0;
+    std::int64_t outOfOrder = 0;
+    for (const std::uint32_t strength : five.ofValue) {
+        if (strength == 0) continue;
+        ++distinct;
+        if (strength != previous + 1) ++outOfOrder;
+        previous = strength;
+    }
+    EXPECT_EQ(outOfOrder, 0);
+    EXPECT_EQ(distinct, 7'462);
+    EXPECT_EQ(previous, 7'462U);
+}
+
+TEST(EvaluateExhaustiveTest, EverySixCardHandHasTheStrengthOfItsBestFive) {
+    const FiveCardStrengths& five = fiveCardStrengths();
+    const auto seen = std::make_unique<OfValue>(kJudgeValues);
+    const auto tallies =
+        reference::forEveryHand<Tally, 6>([&](const std::array<int, 6>& cards, Tally& tally) {
+            ++tally.hands;
+            const auto best = static_cast<std::size_t>(judge().bestOfSix(cards));
+            seen[best].store(1, std::memory_order_relaxed);
+            if (holdem::handStrength(codesInSomeOrder(cards)) != five.ofValue[best])
+                ++tally.strengthMismatches;
+        });
+    std::int64_t hands = 0;
+    std::int64_t mismatches = 0;
+    for (const Tally& tally : tallies) {
+        hands += tally.hands;
+        mismatches += tally.strengthMismatches;
+    }
+    EXPECT_EQ(hands, 20'358'520);
+    EXPECT_EQ(mismatches, 0);
+    // The published number of classes of six-card hands that tie.
+    EXPECT_EQ(marked(seen.get()), 6'075);
+}
 
 // The 21 ways to choose the positions of the two hole cards among seven.
 constexpr auto kHolePositions = [] {
@@ -107,11 +214,11 @@ constexpr auto kHolePositions = [] {
     return positions;
 }();
 
-// Checks one hand's classification, and keeps its strength under the judge's value. The hole cards
-// are two of the seven, chosen by the hand so that every pair of positions serves; the table cards
-// follow in ascending order.
-void checkHand(const std::array<int, 7>& c, const FiveCardTable& table,
-               std::atomic<std::uint32_t>* strengthOfValue, Tally& tally) {
+// Checks one hand's classification and its strength, and marks the judge's value as seen. The hole
+// cards are two of the seven, chosen by the hand so that every pair of positions serves; the table
+// cards follow in ascending order.
+void checkHand(const std::array<int, 7>& c, const FiveCardStrengths& five,
+               std::atomic<std::uint32_t>* seen, Tally& tally) {
     const auto [hole1, hole2] =
         kHolePositions[(c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) % 21];
     std::array<CardCode, 7> codes{};
@@ -126,18 +233,9 @@ void checkHand(const std::array<int, 7>& c, const FiveCardTable& table,
     holdem::sortHand(hand);
     holdem::classifyHand(hand, card1, card2);
 
-    const std::int32_t best = table.bestOfSeven(c);
-
-    if (strength == 0 || strength > kStrongest) {
-        ++tally.strengthsOutOfScale;
-    } else {
-        std::uint32_t seen = 0;
-        if (!strengthOfValue[static_cast<std::size_t>(best)].compare_exchange_strong(
-                seen, strength, std::memory_order_relaxed) &&
-            seen != strength) {
-            ++tally.tiesBroken;
-        }
-    }
+    const std::int32_t best = judge().bestOfSeven(c);
+    seen[static_cast<std::size_t>(best)].store(1, std::memory_order_relaxed);
+    if (strength != five.ofValue[static_cast<std::size_t>(best)]) ++tally.strengthMismatches;
     const int category = hand[0];
     if (category >= 0 && category < kCategories) ++tally.categories[category];
     if (category == 8 && rankOf(hand[2]) == 14) ++tally.royalFlushes;
@@ -152,11 +250,11 @@ void checkHand(const std::array<int, 7>& c, const FiveCardTable& table,
 }
 
 TEST(EvaluateExhaustiveTest, EveryHandIsClassifiedAndRankedAsTheJudgeDoes) {
-    const FiveCardTable table;
-    const auto strengthOfValue = std::make_unique<StrengthOfValue>(kJudgeValues);
+    const FiveCardStrengths& five = fiveCardStrengths();
+    const auto seen = std::make_unique<OfValue>(kJudgeValues);
     const auto tallies =
         reference::forEveryHand<Tally>([&](const std::array<int, 7>& cards, Tally& tally) {
-            checkHand(cards, table, strengthOfValue.get(), tally);
+            checkHand(cards, five, seen.get(), tally);
         });
 
     Tally total;
@@ -165,8 +263,7 @@ TEST(EvaluateExhaustiveTest, EveryHandIsClassifiedAndRankedAsTheJudgeDoes) {
         total.royalFlushes += tally.royalFlushes;
         total.mismatches += tally.mismatches;
         total.examples.insert(total.examples.end(), tally.examples.begin(), tally.examples.end());
-        total.strengthsOutOfScale += tally.strengthsOutOfScale;
-        total.tiesBroken += tally.tiesBroken;
+        total.strengthMismatches += tally.strengthMismatches;
     }
     EXPECT_EQ(total.mismatches, 0);
     for (const std::string& example : total.examples) ADD_FAILURE() << example;
@@ -178,24 +275,11 @@ TEST(EvaluateExhaustiveTest, EveryHandIsClassifiedAndRankedAsTheJudgeDoes) {
     for (int i = 0; i < kCategories; ++i) EXPECT_EQ(total.categories[i], published[i]) << i;
     EXPECT_EQ(total.royalFlushes, 4'324);
 
-    // Hands the judge ties share one strength; hands it orders are ordered the same way, so the
-    // strengths rise with the judge's values.
-    EXPECT_EQ(total.strengthsOutOfScale, 0);
-    EXPECT_EQ(total.tiesBroken, 0);
-    std::uint32_t previous = 0;
-    std::int64_t distinct = 0;
-    std::int64_t outOfOrder = 0;
-    for (std::size_t value = 0; value < kJudgeValues; ++value) {
-        const std::uint32_t strength = strengthOfValue[value].load(std::memory_order_relaxed);
-        if (strength == 0) continue;
-        ++distinct;
-        if (strength <= previous) ++outOfOrder;
-        previous = strength;
-    }
-    EXPECT_EQ(outOfOrder, 0);
+    // Each hand has the strength of its best five cards, so hands the judge ties share one and
+    // hands it orders are ordered the same way.
+    EXPECT_EQ(total.strengthMismatches, 0);
     // The published number of classes of seven-card hands that tie.
-    EXPECT_EQ(distinct, 4'824);
-    EXPECT_EQ(previous, kStrongest);
+    EXPECT_EQ(marked(seen.get()), 4'824);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "eval/card_tables.h"
 #include "eval/hand_key.h"
 #include "eval/rank_groups.h"
 #include "eval/straight.h"
@@ -15,9 +16,9 @@
 namespace holdem {
 namespace {
 
-HandKey keyOf(const std::vector<CardCode>& cards) {
+HandKey keyOf(const std::vector<CardCode>& codes) {
     HandKey key = kEmptyHandKey;
-    for (CardCode card : cards) key += keyShareOf(card);
+    for (CardCode code : codes) key += cardTables().keyShareOfCode[codeIndexOf(code)];
     return key;
 }
 
@@ -63,30 +64,20 @@ TEST(RankTableTest, EveryMultisetOfSevenRanksHasItsOwnClass) {
     EXPECT_EQ(classes.size(), 49'205u);
 }
 
-TEST(RankTableTest, TheLastMultisetIsFourEightsAndThreeNines) {
+TEST(RankTableTest, AnySevenCodesGiveAClassInTheTable) {
+    // The hash keeps the slot of any seven codes below its slots, and the table has them all.
     const RankTable& table = rankTable();
-    const HandKey key = keyOf({108, 208, 308, 408, 109, 209, 309});
-    EXPECT_EQ(&table.classOf(key), &table.classes[kRankMultisets - 1]);
-}
-
-TEST(RankTableTest, AnyKeyGivesAClassInTheTable) {
-    const RankTable& table = rankTable();
+    EXPECT_EQ(table.classes.size(), table.hash.slots);
     const struct {
         const char* name;
-        HandKey key;
+        std::vector<CardCode> codes;
     } cases[] = {
-        {"all bits clear", HandKey{0}},
-        {"all bits set", ~HandKey{0}},
-        {"one card nine times", kEmptyHandKey + keyShareOf(414) * 9},
-        {"nine cards, four aces and three kings",
-         keyOf({114, 214, 314, 414, 113, 213, 313, 102, 103})},
-        // The multisets of high ranks are numbered from four eights and three nines last, and
-        // those of low ranks from four twos and three threes last: together the largest number.
-        {"the last high and the last low multisets of seven",
-         keyOf({108, 208, 308, 408, 109, 209, 309, 102, 202, 302, 402, 103, 203, 303})},
+        {"no cards", {0, 0, 0, 0, 0, 0, 0}},
+        {"the ace of spades seven times", {414, 414, 414, 414, 414, 414, 414}},
+        {"four aces and three kings", {114, 214, 314, 414, 113, 213, 313}},
     };
     for (const auto& c : cases) {
-        const RankClass* found = &table.classOf(c.key);
+        const RankClass* found = &table.classOf(keyOf(c.codes));
         EXPECT_GE(found, table.classes.data()) << c.name;
         EXPECT_LT(found, table.classes.data() + table.classes.size()) << c.name;
     }

@@ -10,6 +10,8 @@
 namespace holdem {
 namespace {
 
+using Five = std::array<CardCode, 5>;
+using Six = std::array<CardCode, 6>;
 using Cards = std::array<CardCode, 7>;
 
 TEST(HandStrengthTest, OrdersHandsAsAShowdownDoes) {
@@ -116,9 +118,62 @@ TEST(HandStrengthTest, TheOrderOfTheCardsDoesNotCount) {
     }
 }
 
+TEST(HandStrengthTest, TheBestFiveCardsDecideWhateverTheNumberOfCards) {
+    // Each row: five cards, and six and seven whose best five are those.
+    const struct {
+        const char* name;
+        Five five;
+        Six six;
+        Cards seven;
+    } cases[] = {
+        {"a flush",
+         {114, 112, 110, 108, 103},
+         {114, 112, 110, 108, 103, 202},
+         {114, 112, 110, 108, 103, 202, 307}},
+        {"a pair and its three kickers",
+         {109, 209, 314, 412, 105},
+         {109, 209, 314, 412, 105, 103},
+         {109, 209, 314, 412, 105, 103, 202}},
+        {"the ace-low straight",
+         {114, 202, 303, 404, 105},
+         {114, 202, 303, 404, 105, 211},
+         {114, 202, 303, 404, 105, 211, 313}},
+        {"four of a kind by its kicker",
+         {105, 205, 305, 405, 114},
+         {105, 205, 305, 405, 114, 113},
+         {105, 205, 305, 405, 114, 113, 212}},
+        {"the royal flush",
+         {114, 113, 112, 111, 110},
+         {114, 113, 112, 111, 110, 109},
+         {114, 113, 112, 111, 110, 109, 214}},
+    };
+    for (const auto& c : cases) {
+        const std::uint32_t five = handStrength(c.five);
+        EXPECT_EQ(handStrength(c.six), five) << c.name;
+        EXPECT_EQ(handStrength(c.seven), five) << c.name;
+    }
+}
+
+TEST(HandStrengthTest, HandsOfDifferentSizesAreComparedByTheirBestFive) {
+    // A full house of two threes needs six cards; five give at best three nines.
+    EXPECT_GT(handStrength(Six{109, 209, 309, 108, 208, 308}),
+              handStrength(Five{109, 209, 309, 114, 213}));
+    // A pair of twos beats the best high card that seven cards hold.
+    EXPECT_GT(handStrength(Five{102, 202, 303, 404, 105}),
+              handStrength(Cards{114, 213, 312, 411, 109, 207, 306}));
+    // Seven cards find a straight that five of them lack.
+    EXPECT_GT(handStrength(Cards{106, 207, 308, 409, 110, 202, 303}),
+              handStrength(Five{106, 207, 308, 409, 202}));
+}
+
 TEST(HandStrengthTest, TheWorstAndTheBestHandsAreTheEndsOfTheScale) {
-    EXPECT_EQ(handStrength({102, 203, 304, 405, 107, 208, 309}), 1U);  // 9 high, 2 3 4 5 7 8 9
-    EXPECT_EQ(handStrength({114, 113, 112, 111, 110, 202, 303}), 4'824U);
+    EXPECT_EQ(handStrength(Five{102, 203, 304, 405, 107}), 1U);  // 7 high: 2 3 4 5 7
+    // Seven cards hold at worst 9 high: their best five are 9 8 7 5 4.
+    EXPECT_EQ(handStrength(Cards{102, 203, 304, 405, 107, 208, 309}),
+              handStrength(Five{104, 205, 307, 408, 109}));
+    EXPECT_EQ(handStrength(Five{114, 113, 112, 111, 110}), 7'462U);
+    EXPECT_EQ(handStrength(Cards{114, 113, 112, 111, 110, 202, 303}), 7'462U);
+    EXPECT_EQ(kStrongestHand, 7'462U);
 }
 
 TEST(HandStrengthTest, AnyIntegersGiveANumberOnTheScale) {
@@ -132,7 +187,12 @@ TEST(HandStrengthTest, AnyIntegersGiveANumberOnTheScale) {
         {"not cards", {101, 115, 100, 0, 99, 500, 511}},
         {"far outside", {-1, INT_MIN, INT_MAX, 512, 4096, -414, 1 << 20}},
     };
-    for (const auto& c : cases) EXPECT_LE(handStrength(c.cards), 4'824U) << c.name;
+    for (const auto& c : cases) {
+        const Cards& s = c.cards;
+        EXPECT_LE(handStrength(s), 7'462U) << c.name;
+        EXPECT_LE(handStrength(Six{s[0], s[1], s[2], s[3], s[4], s[5]}), 7'462U) << c.name;
+        EXPECT_LE(handStrength(Five{s[0], s[1], s[2], s[3], s[4]}), 7'462U) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Every seven-card set, enumerated in parallel on every core, for the exhaustive tests.
+// Every set of five, six or seven cards, enumerated in parallel on every core, for the exhaustive
+// tests.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <thread>
 #include <utility>
@@ -13,18 +15,16 @@
 
 namespace reference {
 
-// Calls visit(cards) for every set of seven cards, numbered 0 to 51 and given ascending, whose
-// lowest card is `first`.
-template <typename Visit>
-void forEachHandFrom(int first, Visit&& visit) {
-    std::array<int, 7> c{};
-    c[0] = first;
-    for (c[1] = c[0] + 1; c[1] < kDeck; ++c[1])
-        for (c[2] = c[1] + 1; c[2] < kDeck; ++c[2])
-            for (c[3] = c[2] + 1; c[3] < kDeck; ++c[3])
-                for (c[4] = c[3] + 1; c[4] < kDeck; ++c[4])
-                    for (c[5] = c[4] + 1; c[5] < kDeck; ++c[5])
-                        for (c[6] = c[5] + 1; c[6] < kDeck; ++c[6]) visit(c);
+// Calls visit(cards) for every set of K cards, numbered 0 to 51 and given ascending, that begins
+// with the cards already in c[0] to c[Position - 1].
+template <std::size_t K, std::size_t Position = 1, typename Visit>
+void forEachHandFrom(std::array<int, K>& c, Visit& visit) {
+    if constexpr (Position == K) {
+        visit(static_cast<const std::array<int, K>&>(c));
+    } else {
+        for (c[Position] = c[Position - 1] + 1; c[Position] < kDeck; ++c[Position])
+            forEachHandFrom<K, Position + 1>(c, visit);
+    }
 }
 
 // The fourteen slots as the dialogue fills them for a deal of seven codes whose hole cards stand at
@@ -45,18 +45,20 @@ inline std::array<std::int32_t, 14> dealtHand(const std::array<Code, 7>& codes, 
     return hand;
 }
 
-// Calls visit(cards, tally) for every set of seven cards, on as many threads as there are cores,
-// each with a tally of its own, and returns the tallies.
-template <typename Tally, typename Visit>
+// Calls visit(cards, tally) for every set of K cards (seven unless given), on as many threads as
+// there are cores, each with a tally of its own, and returns the tallies.
+template <typename Tally, std::size_t K = 7, typename Visit>
 std::vector<Tally> forEveryHand(Visit visit) {
     std::atomic<int> next{0};
     std::vector<Tally> tallies(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
     for (Tally& tally : tallies) {
         workers.emplace_back([&] {
-            for (int first = next++; first <= kDeck - 7; first = next++) {
-                forEachHandFrom(first,
-                                [&](const std::array<int, 7>& cards) { visit(cards, tally); });
+            const auto visitOne = [&](const std::array<int, K>& cards) { visit(cards, tally); };
+            for (int first = next++; first <= kDeck - static_cast<int>(K); first = next++) {
+                std::array<int, K> cards{};
+                cards[0] = first;
+                forEachHandFrom(cards, visitOne);
             }
         });
     }

@@ -74,6 +74,19 @@ std::size_t FiveCardTable::index(const std::array<int, 5>& ascending) const {
     return static_cast<std::size_t>(sum);
 }
 
+std::int32_t FiveCardTable::bestOfSix(const std::array<int, 6>& cards) const {
+    std::int32_t best = 0;
+    for (int left = 0; left < 6; ++left) {
+        std::array<int, 5> five{};
+        int n = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (i != left) five[n++] = cards[i];
+        }
+        best = std::max(best, valueOf(five));
+    }
+    return best;
+}
+
 std::int32_t FiveCardTable::bestOfSeven(const std::array<int, 7>& cards) const {
     // The index of the five left when the cards at i and j (i < j) are taken away: those before
     // i keep their positions, those between move down one, those after j move down two. Sums of

@@ -62,6 +62,12 @@ class FiveCardTable {
   public:
     FiveCardTable();
 
+    // The value of five distinct cards, numbered 0 to 51, given ascending.
+    std::int32_t valueOf(const std::array<int, 5>& cards) const { return value_[index(cards)]; }
+
+    // The value of the best five of six distinct cards, numbered 0 to 51, given ascending.
+    std::int32_t bestOfSix(const std::array<int, 6>& cards) const;
+
     // The value of the best five of seven distinct cards, numbered 0 to 51, given ascending.
     std::int32_t bestOfSeven(const std::array<int, 7>& cards) const;
 

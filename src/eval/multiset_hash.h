@@ -1,0 +1,36 @@
+// The perfect hash that gives each multiset of ranks of one hand size a slot of its own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "hand_key.h"
+
+namespace holdem {
+
+// A rank sum's row is its low thirteen bits, its column the bits above them.
+inline constexpr int kHashRowBits = 13;
+inline constexpr std::size_t kHashRows = std::size_t{1} << kHashRowBits;
+
+// Numbers the multisets of ranks of hands of one size by their rank sums. Each row of sums lies
+// at an offset of its own in one array of slots, where its columns fall on slots that no other
+// row's take; a slot is then one small look-up and an addition away from its rank sum.
+struct MultisetHash {
+    // Places the rows of the multisets of `cards` ranks (5 to 7), the fullest row first, each at
+    // the least offset that finds its slots free; a few milliseconds.
+    explicit MultisetHash(int cards);
+
+    // Below 2^16, so that the offsets stay small; no row is placed past the multisets' count.
+    std::array<std::uint16_t, kHashRows> offsetOfRow{};
+    // Past every slot of a rank sum of up to seven cards or other codes.
+    std::size_t slots = 0;
+
+    // The slot of a rank sum: the multiset's own for a multiset of the hash's size, and below
+    // `slots` for any sum of seven rank weights or fewer.
+    std::size_t slotOf(std::uint32_t rankSum) const {
+        return offsetOfRow[rankSum & (kHashRows - 1)] + std::size_t{rankSum >> kHashRowBits};
+    }
+};
+
+}  // namespace holdem

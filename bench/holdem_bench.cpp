@@ -1,9 +1,12 @@
 // What a caller pays to sort and classify a hand (listing excluded), over every seven-card hand
 // and over millions of random ones, each filled afresh from codes hidden from the optimiser, with
-// all fourteen slots kept; and what the strength of a random hand costs, every result kept.
+// all fourteen slots kept; and what the strength costs, of random hands of five, six and seven
+// cards and of every seven-card hand in turn, every result kept.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -126,15 +129,21 @@ BENCHMARK(BM_FillRandomHands)->Unit(benchmark::kMillisecond);
 // The strength of a hand read from memory that the optimiser knows nothing of; the caller keeps
 // the result. Not inlined, so that callgrind can count the instructions of one call:
 // --toggle-collect='*strengthOne*'.
-[[gnu::noinline]] std::uint32_t strengthOne(const std::array<CardCode, 7>& hand) {
+template <std::size_t N>
+[[gnu::noinline]] std::uint32_t strengthOne(const std::array<CardCode, N>& hand) {
     return holdem::handStrength(hand);
 }
 
+// The strength of the first N cards of each random deal.
+template <std::size_t N>
 void BM_HandStrengthRandom(benchmark::State& state) {
     static const auto hands = [] {
-        std::vector<std::array<CardCode, 7>> wide;
-        for (const auto& hand : randomHands())
-            wide.push_back({hand[0], hand[1], hand[2], hand[3], hand[4], hand[5], hand[6]});
+        std::vector<std::array<CardCode, N>> wide;
+        for (const auto& deal : randomHands()) {
+            std::array<CardCode, N> hand{};
+            std::copy(deal.begin(), deal.begin() + N, hand.begin());
+            wide.push_back(hand);
+        }
         return wide;
     }();
     // The tables, built before anything is counted.
@@ -144,7 +153,36 @@ void BM_HandStrengthRandom(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
 }
-BENCHMARK(BM_HandStrengthRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthRandom<5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthRandom<6>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthRandom<7>)->Unit(benchmark::kMillisecond);
+
+// The strength of every seven-card hand in the order of enumeration, each written afresh into
+// memory that the optimiser knows nothing of.
+void BM_HandStrengthAllHands(benchmark::State& state) {
+    constexpr int n = holdem::kDeckSize;
+    const auto& codes = holdem::kAllCards;
+    std::int64_t hands = 0;
+    std::array<CardCode, 7> hand{};
+    static_cast<void>(holdem::handStrength(hand));
+    for (auto _ : state) {
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int d = b + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e)
+                        for (int f = e + 1; f < n; ++f)
+                            for (int g = f + 1; g < n; ++g)
+                                for (int h = g + 1; h < n; ++h) {
+                                    hand = {codes[a], codes[b], codes[d], codes[e],
+                                            codes[f], codes[g], codes[h]};
+                                    benchmark::DoNotOptimize(hand);
+                                    benchmark::DoNotOptimize(strengthOne(hand));
+                                    ++hands;
+                                }
+    }
+    state.SetItemsProcessed(hands);
+}
+BENCHMARK(BM_HandStrengthAllHands)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 // Evaluates one hand with the installed evaluator and prints slots 0 to 6, the category and the
-// ranks that describe it, then whether the hand beats a lower pair by strength.
+// ranks that describe it, then whether the hand beats a lower pair by strength, with seven, five
+// and six cards.
 #include <holdem/eval/evaluate.h>
 #include <holdem/eval/hand.h>
 #include <holdem/eval/strength.h>
 
+#include <array>
 #include <cstddef>
 #include <iostream>
 
@@ -13,9 +15,16 @@ int main() {
     holdem::sortHand(hand);
     holdem::classifyHand(hand, 113, 212);
     for (std::size_t slot = 0; slot <= 6; ++slot) std::cout << hand[slot] << ' ';
-    // The same table with a pair of fours in place of the fives.
+    // The same table with a pair of fours in place of the fives; then the hands of five and six
+    // cards that the flop and the turn dealt.
+    using Five = std::array<holdem::CardCode, 5>;
+    using Six = std::array<holdem::CardCode, 6>;
     const bool wins = holdem::handStrength({113, 212, 305, 405, 107, 203, 409}) >
-                      holdem::handStrength({113, 212, 304, 404, 107, 203, 409});
+                          holdem::handStrength({113, 212, 304, 404, 107, 203, 409}) &&
+                      holdem::handStrength(Five{113, 212, 305, 405, 107}) >
+                          holdem::handStrength(Five{113, 212, 304, 404, 107}) &&
+                      holdem::handStrength(Six{113, 212, 305, 405, 107, 203}) >
+                          holdem::handStrength(Six{113, 212, 304, 404, 107, 203});
     std::cout << (wins ? "wins" : "loses") << '\n';
     return hand[0] == holdem::OnePair && wins ? 0 : 1;
 }

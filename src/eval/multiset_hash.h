@@ -18,10 +18,12 @@ inline constexpr std::size_t kHashRows = std::size_t{1} << kHashRowBits;
 // row's take; a slot is then one small look-up and an addition away from its rank sum.
 struct MultisetHash {
     // Places the rows of the multisets of `cards` ranks (5 to 7), the fullest row first, each at
-    // the least offset that finds its slots free; a few milliseconds.
+    // the least offset that finds its slots free; about 30 milliseconds for seven cards, 5 for six
+    // and 1 for five.
     explicit MultisetHash(int cards);
 
-    // Below 2^16, so that the offsets stay small; no row is placed past the multisets' count.
+    // Two bytes each, so that the offsets take 16 KB: the rows leave few slots free between them,
+    // so no offset comes near 2^16 (49,386 at most, for seven cards).
     std::array<std::uint16_t, kHashRows> offsetOfRow{};
     // Past every slot of a rank sum of up to seven cards or other codes.
     std::size_t slots = 0;

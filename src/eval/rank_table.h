@@ -36,9 +36,9 @@ struct alignas(16) RankClass {
 Hand classOfRanks(const RankMultiset& multiset);
 
 // The classes of all 49,205 multisets of seven ranks, by their slots in the hash of seven-card
-// multisets; about 830 KB.
+// multisets; 810 KB.
 struct RankTable {
-    // Builds the table from the sections' rules, in a few milliseconds.
+    // Places the hash's rows and runs the sections on each multiset, in about 35 milliseconds.
     RankTable();
 
     MultisetHash hash{kCardsPerHand};

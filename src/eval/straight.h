@@ -15,9 +15,10 @@ using RanksPresent = std::array<bool, kAce + 1>;
 // is 14) or low (ace to five is 5), or 0 when there are no five in a row.
 Rank topOfStraight(const RanksPresent& present);
 
-// Expects slots 7 to 13 to hold the seven ranks ascending and slots 0 to 6 zero. On five
-// consecutive ranks writes Straight with the highest straight's top rank in slot 2 (5 for ace to
-// five) by kSlotLayout and returns true; otherwise writes nothing and returns false.
+// Expects slots 7 to 13 to hold the seven ranks ascending, or five or six with 0 in the slots
+// before them, and slots 0 to 6 zero. On five consecutive ranks writes Straight with the highest
+// straight's top rank in slot 2 (5 for ace to five) by kSlotLayout and returns true; otherwise
+// writes nothing and returns false.
 bool detectStraight(Hand& hand);
 
 }  // namespace holdem

@@ -55,11 +55,12 @@ struct StrengthsOfSize {
     std::vector<std::uint16_t> ofSlot;
 };
 
-// The strength tables, about 200 KB. Without a flush a hand's strength depends only on its
+// The strength tables, 220 KB. Without a flush a hand's strength depends only on its
 // multiset of ranks; with one only on the flush suit's ranks. The cards' key shares are copied
 // here, so that a call looks for one table made once, not two.
 struct StrengthTable {
-    // Numbers the values of the multisets' classes and of the flush rule, in a few milliseconds.
+    // Places the three hashes' rows and numbers the values of the multisets' classes and of the
+    // flush rule, in about 40 milliseconds.
     StrengthTable();
 
     std::array<HandKey, kCodeTableSize> keyShareOfCode;

@@ -2,6 +2,7 @@
 #include "holdem/eval/strength.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -124,13 +125,29 @@ const StrengthTable& strengthTable() {
     return strengthTable().ofSuitRanks[ranks];
 }
 
+// The tables once they are built: a call finds them with one load, and only the first, which
+// finds none, goes through strengthTable(). Reached there, the static's guard would make every
+// call save registers for the call that builds the tables: 7 instructions of 48, and a twentieth
+// of the speed over every hand in turn.
+std::atomic<const StrengthTable*> gBuiltTable{nullptr};
+
 template <std::size_t N>
-std::uint32_t strengthOf(const std::array<CardCode, N>& cards) {
-    const StrengthTable& table = strengthTable();
-    const HandKey key = handKeyOf<N>(cards, table.keyShareOfCode);
+std::uint32_t buildThenStrength(const std::array<CardCode, N>& cards);
+
+template <std::size_t N>
+[[gnu::always_inline]] inline std::uint32_t strengthOf(const std::array<CardCode, N>& cards) {
+    const StrengthTable* table = gBuiltTable.load(std::memory_order_acquire);
+    if (table == nullptr) return buildThenStrength(cards);
+    const HandKey key = handKeyOf<N>(cards, table->keyShareOfCode);
     if (hasFlush(key)) return flushStrength(cards, key);
-    const StrengthsOfSize& size = table.ofSize[N - kFewestCards];
+    const StrengthsOfSize& size = table->ofSize[N - kFewestCards];
     return size.ofSlot[size.hash.slotOf(rankSumOf(key))];
+}
+
+template <std::size_t N>
+[[gnu::noinline]] std::uint32_t buildThenStrength(const std::array<CardCode, N>& cards) {
+    gBuiltTable.store(&strengthTable(), std::memory_order_release);
+    return strengthOf(cards);
 }
 
 }  // namespace

@@ -59,9 +59,12 @@ template <bool evaluate>
     handOne<false>(c1, c2, c3, c4, c5, c6, c7);
 }
 
-// Classifies one hand, so that the tables are built before anything is counted.
+// Classifies one hand outside evaluateOne, so that the tables are built before anything is
+// measured or counted.
 void buildTables() {
-    evaluateOne(102, 203, 304, 405, 106, 207, 308);
+    holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, 102, 203, 304, 405, 106, 207, 308};
+    holdem::sortHand(hand);
+    holdem::classifyHand(hand, 102, 203);
 }
 
 void BM_EvaluateAllHands(benchmark::State& state) {

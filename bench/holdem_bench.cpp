@@ -67,24 +67,31 @@ void buildTables() {
     holdem::classifyHand(hand, 102, 203);
 }
 
-void BM_EvaluateAllHands(benchmark::State& state) {
+// Calls visit(c1, ..., c7) with the codes of every seven-card hand in the order of enumeration,
+// and returns how many hands that is.
+template <typename Visit>
+[[gnu::always_inline]] inline std::int64_t forEveryHand(const Visit& visit) {
     constexpr int n = holdem::kDeckSize;
     const auto& codes = holdem::kAllCards;
     std::int64_t hands = 0;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int d = b + 1; d < n; ++d)
+                for (int e = d + 1; e < n; ++e)
+                    for (int f = e + 1; f < n; ++f)
+                        for (int g = f + 1; g < n; ++g)
+                            for (int h = g + 1; h < n; ++h) {
+                                visit(codes[a], codes[b], codes[d], codes[e], codes[f], codes[g],
+                                      codes[h]);
+                                ++hands;
+                            }
+    return hands;
+}
+
+void BM_EvaluateAllHands(benchmark::State& state) {
+    std::int64_t hands = 0;
     buildTables();
-    for (auto _ : state) {
-        for (int a = 0; a < n; ++a)
-            for (int b = a + 1; b < n; ++b)
-                for (int d = b + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        for (int f = e + 1; f < n; ++f)
-                            for (int g = f + 1; g < n; ++g)
-                                for (int h = g + 1; h < n; ++h) {
-                                    evaluateOne(codes[a], codes[b], codes[d], codes[e], codes[f],
-                                                codes[g], codes[h]);
-                                    ++hands;
-                                }
-    }
+    for (auto _ : state) hands += forEveryHand(evaluateOne);
     state.SetItemsProcessed(hands);
 }
 BENCHMARK(BM_EvaluateAllHands)->Unit(benchmark::kMillisecond);
@@ -163,25 +170,16 @@ BENCHMARK(BM_HandStrengthRandom<7>)->Unit(benchmark::kMillisecond);
 // The strength of every seven-card hand in the order of enumeration, each written afresh into
 // memory that the optimiser knows nothing of.
 void BM_HandStrengthAllHands(benchmark::State& state) {
-    constexpr int n = holdem::kDeckSize;
-    const auto& codes = holdem::kAllCards;
     std::int64_t hands = 0;
     std::array<CardCode, 7> hand{};
     static_cast<void>(holdem::handStrength(hand));
     for (auto _ : state) {
-        for (int a = 0; a < n; ++a)
-            for (int b = a + 1; b < n; ++b)
-                for (int d = b + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        for (int f = e + 1; f < n; ++f)
-                            for (int g = f + 1; g < n; ++g)
-                                for (int h = g + 1; h < n; ++h) {
-                                    hand = {codes[a], codes[b], codes[d], codes[e],
-                                            codes[f], codes[g], codes[h]};
-                                    benchmark::DoNotOptimize(hand);
-                                    benchmark::DoNotOptimize(strengthOne(hand));
-                                    ++hands;
-                                }
+        hands += forEveryHand([&](CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
+                                  CardCode c6, CardCode c7) {
+            hand = {c1, c2, c3, c4, c5, c6, c7};
+            benchmark::DoNotOptimize(hand);
+            benchmark::DoNotOptimize(strengthOne(hand));
+        });
     }
     state.SetItemsProcessed(hands);
 }

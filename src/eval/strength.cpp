@@ -127,7 +127,7 @@ const StrengthTable& strengthTable() {
 
 // The tables once they are built: a call finds them with one load, and only the first, which
 // finds none, goes through strengthTable(). Reached there, the static's guard would make every
-// call save registers for the call that builds the tables: 7 instructions of 48, and a twentieth
+// call save registers for the call that builds the tables: 8 instructions of 48, and 5 to 8 %
 // of the speed over every hand in turn.
 std::atomic<const StrengthTable*> gBuiltTable{nullptr};
 

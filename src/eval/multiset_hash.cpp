@@ -17,7 +17,7 @@ namespace {
 class TakenSlots {
   public:
     void take(std::size_t slot) {
-        if (slot / 64 + 1 >= words_.size()) words_.resize(slot / 64 + 2);
+        if (slot / 64 >= words_.size()) words_.resize(slot / 64 + 1);
         words_[slot / 64] |= std::uint64_t{1} << slot % 64;
     }
 

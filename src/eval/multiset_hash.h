@@ -6,8 +6,13 @@
 #include <cstdint>
 
 #include "hand_key.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
+
+// There is a hash for each hand size from five cards to seven.
+inline constexpr int kFewestCards = 5;
+inline constexpr std::size_t kHandSizes = kCardsPerHand - kFewestCards + 1;
 
 // A rank sum's row is its low thirteen bits, its column the bits above them.
 inline constexpr int kHashRowBits = 13;
@@ -34,5 +39,13 @@ struct MultisetHash {
         return offsetOfRow[rankSum & (kHashRows - 1)] + std::size_t{rankSum >> kHashRowBits};
     }
 };
+
+// The hash of `Cards` ranks (5 to 7), placed at the first call, so that the tables that use it
+// share its placing.
+template <int Cards>
+const MultisetHash& multisetHashOf() {
+    static const MultisetHash hash(Cards);
+    return hash;
+}
 
 }  // namespace holdem

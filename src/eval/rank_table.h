@@ -1,7 +1,6 @@
 // The classification of every hand without five cards of one suit, looked up by its ranks.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,10 +37,10 @@ Hand classOfRanks(const RankMultiset& multiset);
 // The classes of all 49,205 multisets of seven ranks, by their slots in the hash of seven-card
 // multisets; 810 KB.
 struct RankTable {
-    // Places the hash's rows and runs the sections on each multiset, in about 35 milliseconds.
+    // Runs the sections on each multiset, in a few milliseconds once the hashes are placed.
     RankTable();
 
-    MultisetHash hash{kCardsPerHand};
+    MultisetHash hash = multisetHashOf<kCardsPerHand>();
     // By slot; the slots that no multiset has hold a class of zeros.
     std::vector<RankClass> classes;
 

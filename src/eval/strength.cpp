@@ -21,8 +21,6 @@ namespace {
 // Four bits a rank, enough for 2 to 14.
 constexpr int kRankBits = 4;
 
-constexpr int kFewestCards = 5;
-
 // What decides a showdown, as one number: the category, then slots 1 to 6 of a classified hand
 // without a flush, most significant first. By kSlotLayout those slots hold the deciding ranks in
 // the order they are compared, and zero where the category has none.
@@ -50,7 +48,7 @@ std::uint32_t suitedValue(SuitRanks ranks) {
 
 // The strengths of the multisets of one hand size, by their slots in that size's hash.
 struct StrengthsOfSize {
-    explicit StrengthsOfSize(int cards) : hash(cards), ofSlot(hash.slots) {}
+    explicit StrengthsOfSize(const MultisetHash& hash) : hash(hash), ofSlot(hash.slots) {}
 
     MultisetHash hash;
     std::vector<std::uint16_t> ofSlot;
@@ -60,36 +58,39 @@ struct StrengthsOfSize {
 // multiset of ranks; with one only on the flush suit's ranks. The cards' key shares are copied
 // here, so that a call looks for one table made once, not two.
 struct StrengthTable {
-    // Places the three hashes' rows and numbers the values of the multisets' classes and of the
-    // flush rule, in about 40 milliseconds.
+    // Numbers the values of the multisets' classes and of the flush rule, in a few milliseconds
+    // once the hashes are placed.
     StrengthTable();
 
     std::array<HandKey, kCodeTableSize> keyShareOfCode;
     // For five, six and seven cards.
-    std::array<StrengthsOfSize, kCardsPerHand - kFewestCards + 1> ofSize;
+    std::array<StrengthsOfSize, kHandSizes> ofSize;
     // By the flush suit's ranks.
     std::array<std::uint16_t, 1 << kRanks> ofSuitRanks{};
 };
 
 StrengthTable::StrengthTable()
     : keyShareOfCode(cardTables().keyShareOfCode),
-      ofSize{StrengthsOfSize(5), StrengthsOfSize(6), StrengthsOfSize(7)} {
-    // The showdown values, first by size and slot, then by suit ranks.
-    std::vector<std::vector<std::uint32_t>> valueOfSlot;
-    for (int cards = kFewestCards; cards <= kCardsPerHand; ++cards) {
-        const StrengthsOfSize& size = ofSize[static_cast<std::size_t>(cards - kFewestCards)];
-        std::vector<std::uint32_t>& values = valueOfSlot.emplace_back(size.ofSlot.size());
+      ofSize{StrengthsOfSize(multisetHashOf<kFewestCards>()),
+             StrengthsOfSize(multisetHashOf<kFewestCards + 1>()),
+             StrengthsOfSize(multisetHashOf<kFewestCards + 2>())} {
+    // The showdown values by size and slot, and by suit ranks.
+    std::array<std::vector<std::uint32_t>, kHandSizes> valueOfSlot;
+    for (std::size_t size = 0; size < ofSize.size(); ++size) {
+        valueOfSlot[size].resize(ofSize[size].ofSlot.size());
+        const int cards = kFewestCards + static_cast<int>(size);
         forEachRankMultiset(cards, [&](const RankMultiset& multiset) {
-            values[size.hash.slotOf(multiset.rankSum)] = showdownValue(classOfRanks(multiset));
+            valueOfSlot[size][ofSize[size].hash.slotOf(multiset.rankSum)] =
+                showdownValue(classOfRanks(multiset));
         });
     }
-    std::vector<std::uint32_t>& ofSuitRanksValue = valueOfSlot.emplace_back(ofSuitRanks.size());
-    for (SuitRanks ranks = 0; ranks < ofSuitRanksValue.size(); ++ranks)
-        ofSuitRanksValue[ranks] = suitedValue(ranks);
+    std::vector<std::uint32_t> valueOfSuitRanks(ofSuitRanks.size());
+    for (SuitRanks ranks = 0; ranks < valueOfSuitRanks.size(); ++ranks)
+        valueOfSuitRanks[ranks] = suitedValue(ranks);
 
     // Strengths number the values that hands have, from 1 up, so that they fit in 16 bits and
     // equal hands share one; 0 is left for the slots that no hand has.
-    std::vector<std::uint32_t> values;
+    std::vector<std::uint32_t> values(valueOfSuitRanks);
     for (const std::vector<std::uint32_t>& some : valueOfSlot)
         values.insert(values.end(), some.begin(), some.end());
     std::sort(values.begin(), values.end());
@@ -103,7 +104,7 @@ StrengthTable::StrengthTable()
     for (std::size_t size = 0; size < ofSize.size(); ++size)
         std::transform(valueOfSlot[size].begin(), valueOfSlot[size].end(),
                        ofSize[size].ofSlot.begin(), strengthOf);
-    std::transform(ofSuitRanksValue.begin(), ofSuitRanksValue.end(), ofSuitRanks.begin(),
+    std::transform(valueOfSuitRanks.begin(), valueOfSuitRanks.end(), ofSuitRanks.begin(),
                    strengthOf);
 }
 
@@ -115,14 +116,15 @@ const StrengthTable& strengthTable() {
 
 // The strength of a hand with five or more cards of one suit, which the key's suit counts show;
 // 3 hands of seven cards in 100, so kept out of the common path.
-[[gnu::noinline]] std::uint32_t flushStrength(std::span<const CardCode> cards, HandKey key) {
+[[gnu::noinline]] std::uint32_t flushStrength(std::span<const CardCode> cards, HandKey key,
+                                              const StrengthTable& table) {
     const CardTables& tables = cardTables();
     std::uint64_t set = 0;
     for (const CardCode code : cards) set |= tables.bitOfCode[codeIndexOf(code)];
     // A suit's sixteen bits hold rank r at bit r: the ranks are bits 2 to 14.
     const int lowestBit = cardBitNumberOf(makeCard(flushSuitOf(key), kTwo));
     const auto ranks = static_cast<SuitRanks>(set >> lowestBit) & ((1U << kRanks) - 1);
-    return strengthTable().ofSuitRanks[ranks];
+    return table.ofSuitRanks[ranks];
 }
 
 // The tables once they are built: a call finds them with one load, and only the first, which
@@ -139,7 +141,7 @@ template <std::size_t N>
     const StrengthTable* table = gBuiltTable.load(std::memory_order_acquire);
     if (table == nullptr) return buildThenStrength(cards);
     const HandKey key = handKeyOf<N>(cards, table->keyShareOfCode);
-    if (hasFlush(key)) return flushStrength(cards, key);
+    if (hasFlush(key)) return flushStrength(cards, key, *table);
     const StrengthsOfSize& size = table->ofSize[N - kFewestCards];
     return size.ofSlot[size.hash.slotOf(rankSumOf(key))];
 }

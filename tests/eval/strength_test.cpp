@@ -155,15 +155,23 @@ TEST(HandStrengthTest, TheBestFiveCardsDecideWhateverTheNumberOfCards) {
 }
 
 TEST(HandStrengthTest, HandsOfDifferentSizesAreComparedByTheirBestFive) {
-    // A full house of two threes needs six cards; five give at best three nines.
-    EXPECT_GT(handStrength(Six{109, 209, 309, 108, 208, 308}),
-              handStrength(Five{109, 209, 309, 114, 213}));
-    // A pair of twos beats the best high card that seven cards hold.
-    EXPECT_GT(handStrength(Five{102, 202, 303, 404, 105}),
-              handStrength(Cards{114, 213, 312, 411, 109, 207, 306}));
-    // Seven cards find a straight that five of them lack.
-    EXPECT_GT(handStrength(Cards{106, 207, 308, 409, 110, 202, 303}),
-              handStrength(Five{106, 207, 308, 409, 202}));
+    // Each row: the strengths of a hand and of a weaker one of another size.
+    const struct {
+        const char* name;
+        std::uint32_t better;
+        std::uint32_t worse;
+    } cases[] = {
+        {"six cards make a full house of two threes, five at best three nines",
+         handStrength(Six{109, 209, 309, 108, 208, 308}),
+         handStrength(Five{109, 209, 309, 114, 213})},
+        {"a pair of twos beats the best high card that seven cards hold",
+         handStrength(Five{102, 202, 303, 404, 105}),
+         handStrength(Cards{114, 213, 312, 411, 109, 207, 306})},
+        {"seven cards find a straight that five of them lack",
+         handStrength(Cards{106, 207, 308, 409, 110, 202, 303}),
+         handStrength(Five{106, 207, 308, 409, 202})},
+    };
+    for (const auto& c : cases) EXPECT_GT(c.better, c.worse) << c.name;
 }
 
 TEST(HandStrengthTest, TheWorstAndTheBestHandsAreTheEndsOfTheScale) {

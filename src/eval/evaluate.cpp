@@ -3,21 +3,27 @@
 
 #include <span>
 
-#include "card_tables.h"
 #include "flush.h"
+#include "holdem/eval/detail/tables.h"
 #include "listing.h"
-#include "rank_table.h"
+#include "packed_slots.h"
 
 namespace holdem {
 
 void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
-    // Without five cards of a suit, 97 hands in 100, a hand's class depends only on its ranks:
-    // one look-up of what the straight and rank-group sections make of them.
+    const detail::Tables& tables = detail::kTables;
     const std::span<const CardCode, kCardsPerHand> cards(hand.data() + kFirstCardSlot,
                                                          kCardsPerHand);
-    const HandKey key = handKeyOf(cards, cardTables().keyShareOfCode);
-    if (hasFlush(key) && detectFlush(hand, card1, card2)) return;
-    rankTable().classOf(key).copyTo(hand);
+    const detail::HandKey key = detail::handKeyOf(tables, cards);
+    if (detail::hasFlush(key)) {
+        const Suit suit = detail::flushSuitOf(key);
+        const detail::SuitRanks ranks = detail::suitRanksOf(detail::cardSetOf(tables, cards), suit);
+        if (detectFlush(hand, suit, ranks, card1, card2)) return;
+    }
+    // Without five cards of a suit, a hand's class depends only on its ranks: one look-up of what
+    // the straight and rank-group sections make of them.
+    const std::size_t cell = detail::cellOf<kCardsPerHand>(tables, detail::rankSumOf(key));
+    unpackSlots(tables.slotsOfCell[cell], hand);
 }
 
 void evaluateHand(Hand& hand, CardCode card1, CardCode card2, std::ostream& out) {

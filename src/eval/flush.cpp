@@ -1,4 +1,4 @@
-// The flush section: straight flushes and flushes, found on the sorted card codes.
+// The flush section: straight flushes and flushes, found among the cards of one suit.
 #include "flush.h"
 
 #include <bit>
@@ -7,9 +7,9 @@
 
 namespace holdem {
 
-SuitedHand bestOfSuit(SuitRanks ranks) {
+SuitedHand bestOfSuit(detail::SuitRanks ranks) {
     SuitedHand best{HighCard, {}};
-    if (std::popcount(ranks) < 5) return best;
+    if (std::popcount(ranks) < kBestHandCards) return best;
     RanksPresent present{};
     for (Rank rank = kTwo; rank <= kAce; ++rank) present[rank] = (ranks >> (rank - kTwo) & 1U) != 0;
     // Every card of the suit counts for a straight flush, not only the five best.
@@ -26,23 +26,17 @@ SuitedHand bestOfSuit(SuitRanks ranks) {
     return best;
 }
 
-bool detectFlush(Hand& hand, CardCode card1, CardCode card2) {
-    std::array<SuitRanks, kSpades + 1> ranksOfSuit{};
-    for (int slot = kFirstCardSlot; slot <= kLastCardSlot; ++slot)
-        ranksOfSuit[suitOf(hand[slot])] |= 1U << (rankOf(hand[slot]) - kTwo);
-    Suit suit = kHearts;
-    while (suit <= kSpades && std::popcount(ranksOfSuit[suit]) < 5) ++suit;
-    if (suit > kSpades) return false;
-
-    const SuitedHand best = bestOfSuit(ranksOfSuit[suit]);
+bool detectFlush(Hand& hand, Suit suit, detail::SuitRanks ranks, CardCode card1, CardCode card2) {
+    const SuitedHand best = bestOfSuit(ranks);
+    if (best.category == HighCard) return false;
     const SlotLayout& layout = slotLayoutOf(best.category);
     hand[kCategorySlot] = best.category;
     hand[layout.named] = makeCard(suit, best.ranks[0]);
     if (best.category == StraightFlush) return true;
     // A hole card is named as a kicker when it is among the five, but not their top or lowest card.
     const auto isKicker = [&](CardCode card) {
-        return suitOf(card) == suit && rankOf(card) > best.ranks[4] &&
-               rankOf(card) != best.ranks[0];
+        return suitOf(card) == suit && rankOf(card) > best.ranks.back() &&
+               rankOf(card) != best.ranks.front();
     };
     int slot = layout.firstKicker;
     if (isKicker(card1)) hand[slot++] = card1;

@@ -7,32 +7,33 @@
 #include <vector>
 
 #include "holdem/cards/card.h"
+#include "holdem/eval/detail/hand_key.h"
 #include "rank_multisets.h"
 
 namespace holdem {
 
 namespace {
 
-// Which slots the rows placed so far take, 64 to a word.
-class TakenSlots {
+// Which cells the rows placed so far take, 64 to a word.
+class TakenCells {
   public:
-    void take(std::size_t slot) {
-        if (slot / 64 >= words_.size()) words_.resize(slot / 64 + 1);
-        words_[slot / 64] |= std::uint64_t{1} << slot % 64;
+    void take(std::size_t cell) {
+        if (cell / 64 >= words_.size()) words_.resize(cell / 64 + 1);
+        words_[cell / 64] |= std::uint64_t{1} << cell % 64;
     }
 
-    // Bit i set when the slots at offset + i + column are free for every column.
-    std::uint64_t freeOffsets(const std::vector<std::uint32_t>& columns, std::size_t offset) const {
+    // Bit i set when the cells at first + i + column are free for every column.
+    std::uint64_t freeStarts(const std::vector<std::uint32_t>& columns, std::size_t first) const {
         std::uint64_t free = ~std::uint64_t{0};
         for (const std::uint32_t column : columns) {
-            free &= ~takenFrom(offset + column);
+            free &= ~takenFrom(first + column);
             if (free == 0) break;
         }
         return free;
     }
 
   private:
-    // Bit i set when the slot at first + i is taken.
+    // Bit i set when the cell at first + i is taken.
     std::uint64_t takenFrom(std::size_t first) const {
         const std::size_t word = first / 64;
         const unsigned shift = first % 64;
@@ -48,33 +49,35 @@ class TakenSlots {
 }  // namespace
 
 MultisetHash::MultisetHash(int cards) {
-    std::vector<std::vector<std::uint32_t>> columnsOfRow(kHashRows);
+    using detail::kCellRowBits;
+    using detail::kCellRows;
+    std::vector<std::vector<std::uint32_t>> columnsOfRow(kCellRows);
     forEachRankMultiset(cards, [&](const RankMultiset& multiset) {
-        columnsOfRow[multiset.rankSum & (kHashRows - 1)].push_back(multiset.rankSum >>
-                                                                   kHashRowBits);
+        columnsOfRow[multiset.rankSum & (kCellRows - 1)].push_back(multiset.rankSum >>
+                                                                   kCellRowBits);
     });
-    std::vector<std::size_t> order(kHashRows);
+    std::vector<std::size_t> order(kCellRows);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return columnsOfRow[a].size() > columnsOfRow[b].size();
     });
 
-    // Each row takes the least offset that finds all its slots free, tried 64 at a time.
-    TakenSlots taken;
+    // Each row takes the least first cell that finds all its cells free, tried 64 at a time.
+    TakenCells taken;
     for (const std::size_t row : order) {
         const std::vector<std::uint32_t>& columns = columnsOfRow[row];
         if (columns.empty()) break;
-        std::size_t offset = 0;
+        std::size_t first = 0;
         std::uint64_t free = 0;
-        while ((free = taken.freeOffsets(columns, offset)) == 0) offset += 64;
-        offset += static_cast<std::size_t>(std::countr_zero(free));
-        offsetOfRow[row] = static_cast<std::uint16_t>(offset);
-        for (const std::uint32_t column : columns) taken.take(offset + column);
+        while ((free = taken.freeStarts(columns, first)) == 0) first += 64;
+        first += static_cast<std::size_t>(std::countr_zero(free));
+        firstCellOfRow[row] = static_cast<std::uint16_t>(first);
+        for (const std::uint32_t column : columns) taken.take(first + column);
     }
 
-    const std::uint32_t mostOfSevenCodes = kRankWeights.back() * kCardsPerHand;
-    const std::uint16_t mostOffset = *std::max_element(offsetOfRow.begin(), offsetOfRow.end());
-    slots = std::size_t{mostOffset} + (mostOfSevenCodes >> kHashRowBits) + 1;
+    const std::uint32_t mostOfCodes = detail::kRankWeights.back() * static_cast<std::uint32_t>(cards);
+    const std::uint16_t last = *std::max_element(firstCellOfRow.begin(), firstCellOfRow.end());
+    cells = std::size_t{last} + (mostOfCodes >> kCellRowBits) + 1;
 }
 
 }  // namespace holdem

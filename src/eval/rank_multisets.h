@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "hand_key.h"
+#include "holdem/eval/detail/hand_key.h"
 #include "holdem/cards/card.h"
 #include "holdem/eval/hand.h"
 
@@ -32,7 +32,7 @@ void forEachRankMultisetFrom(RankMultiset& multiset, int left, Rank rank, const 
     for (int count = 0; count <= kSuits && count <= left; ++count) {
         if (count > 0) {
             multiset.ascending[static_cast<std::size_t>(multiset.cards++)] = rank;
-            multiset.rankSum += kRankWeights[static_cast<std::size_t>(rank - kTwo)];
+            multiset.rankSum += detail::kRankWeights[static_cast<std::size_t>(rank - kTwo)];
         }
         forEachRankMultisetFrom(multiset, left - count, rank + 1, visit);
     }

@@ -4,10 +4,11 @@
 namespace holdem {
 
 Rank topOfStraight(const RanksPresent& present) {
+    // The top of the lowest straight, ace to five.
     constexpr Rank kFive = 5;
     for (Rank top = kAce; top >= kFive; --top) {
         bool run = true;
-        for (Rank rank = top; rank > top - 5 && run; --rank) {
+        for (Rank rank = top; rank > top - kBestHandCards && run; --rank) {
             // Below the two, the ace stands in once more: ace to five is a straight.
             run = present[rank < kTwo ? kAce : rank];
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace holdem {
@@ -46,7 +47,16 @@ TEST(FlushTest, FindsTheHighestStraightFlushOrTheFlushWithItsKickers) {
         std::copy(c.cards.begin(), c.cards.end(), hand.begin() + kFirstCardSlot);
         sortHand(hand);
         const Hand sorted = hand;
-        EXPECT_EQ(detectFlush(hand, c.cards[0], c.cards[1]), c.found) << c.name;
+        // The suit of the most cards, and its ranks.
+        std::array<int, kSpades + 1> count{};
+        for (const CardCode card : c.cards) ++count[static_cast<std::size_t>(suitOf(card))];
+        const auto suit = static_cast<Suit>(std::max_element(count.begin(), count.end()) -
+                                            count.begin());
+        detail::SuitRanks ranks = 0;
+        for (const CardCode card : c.cards) {
+            if (suitOf(card) == suit) ranks |= 1U << (rankOf(card) - kTwo);
+        }
+        EXPECT_EQ(detectFlush(hand, suit, ranks, c.cards[0], c.cards[1]), c.found) << c.name;
         EXPECT_TRUE(std::equal(c.slots.begin(), c.slots.end(), hand.begin())) << c.name;
         EXPECT_TRUE(std::equal(sorted.begin() + 7, sorted.end(), hand.begin() + 7)) << c.name;
     }

@@ -26,7 +26,7 @@ TEST(RankMultisetsTest, EachMultisetComesOnceAscendingWithItsRankSum) {
             for (const Rank rank : ranks) {
                 EXPECT_TRUE(rank >= kTwo && rank <= kAce) << rank;
                 EXPECT_LE(std::count(ranks.begin(), ranks.end(), rank), kSuits) << rank;
-                rankSum += kRankWeights[static_cast<std::size_t>(rank - kTwo)];
+                rankSum += detail::kRankWeights[static_cast<std::size_t>(rank - kTwo)];
             }
             EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));
             EXPECT_EQ(multiset.rankSum, rankSum);

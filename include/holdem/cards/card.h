@@ -40,6 +40,7 @@ enum HandCategory : std::int32_t {
     FourOfAKind = 7,
     StraightFlush = 8,
 };
+inline constexpr int kCategories = StraightFlush + 1;
 
 // The suit of a code: the code divided by 100, truncated toward zero. Any code is accepted.
 constexpr Suit suitOf(CardCode code) {

@@ -15,6 +15,8 @@ namespace holdem {
 using Hand = std::array<std::int32_t, 14>;
 
 inline constexpr int kCardsPerHand = 7;
+// A hand is worth its best five cards.
+inline constexpr int kBestHandCards = 5;
 inline constexpr int kCategorySlot = 0;
 inline constexpr int kFirstCardSlot = 7;
 inline constexpr int kLastCardSlot = kFirstCardSlot + kCardsPerHand - 1;
@@ -30,7 +32,7 @@ struct SlotLayout {
 };
 
 // The layout of each category, by its number.
-inline constexpr std::array<SlotLayout, 9> kSlotLayout = {{
+inline constexpr std::array<SlotLayout, kCategories> kSlotLayout = {{
     {2, 0, 3, 6},  // HighCard: the highest rank, then the next four
     {1, 0, 2, 4},  // OnePair: the pair, then the three highest other ranks
     {1, 2, 3, 3},  // TwoPair: the higher pair, the lower pair, the highest other rank

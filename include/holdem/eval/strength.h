@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "holdem/cards/card.h"
+#include "holdem/eval/detail/tables.h"
 
 namespace holdem {
 
@@ -18,9 +20,28 @@ inline constexpr std::uint32_t kStrongestHand = 7'462;
 // from 1 to kStrongestHand, one for each set of tying five-card hands; seven cards reach 4,824 of
 // them. Any other integers give some number from 0 to kStrongestHand, and nothing outside the
 // tables is read. A braced list of seven codes calls the seven-card form; name the array type
-// for five or six.
-std::uint32_t handStrength(const std::array<CardCode, 5>& cards);
-std::uint32_t handStrength(const std::array<CardCode, 6>& cards);
-std::uint32_t handStrength(const std::array<CardCode, 7>& cards);
+// for five or six. Inline over constant tables: safe from any thread, from the first call on.
+inline std::uint32_t handStrength(const std::array<CardCode, 5>& cards) {
+    return detail::strengthOf<5>(cards);
+}
+inline std::uint32_t handStrength(const std::array<CardCode, 6>& cards) {
+    return detail::strengthOf<6>(cards);
+}
+inline std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
+    return detail::strengthOf<7>(cards);
+}
+
+// The strengths of many hands at once, hands[i] into strengths[i], as handStrength gives them.
+// Throws std::invalid_argument when the two spans differ in size.
+void handStrengths(std::span<const std::array<CardCode, 5>> hands,
+                   std::span<std::uint16_t> strengths);
+void handStrengths(std::span<const std::array<CardCode, 6>> hands,
+                   std::span<std::uint16_t> strengths);
+void handStrengths(std::span<const std::array<CardCode, 7>> hands,
+                   std::span<std::uint16_t> strengths);
+
+// The category of a strength from 1 to kStrongestHand; throws std::invalid_argument for any other
+// number.
+HandCategory categoryOf(std::uint32_t strength);
 
 }  // namespace holdem

@@ -75,7 +75,8 @@ MultisetHash::MultisetHash(int cards) {
         for (const std::uint32_t column : columns) taken.take(first + column);
     }
 
-    const std::uint32_t mostOfCodes = detail::kRankWeights.back() * static_cast<std::uint32_t>(cards);
+    const std::uint32_t mostOfCodes =
+        detail::kRankWeights.back() * static_cast<std::uint32_t>(cards);
     const std::uint16_t last = *std::max_element(firstCellOfRow.begin(), firstCellOfRow.end());
     cells = std::size_t{last} + (mostOfCodes >> kCellRowBits) + 1;
 }

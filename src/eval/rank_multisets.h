@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "holdem/eval/detail/hand_key.h"
 #include "holdem/cards/card.h"
+#include "holdem/eval/detail/hand_key.h"
 #include "holdem/eval/hand.h"
 
 namespace holdem {

@@ -59,5 +59,37 @@ TEST(EvaluateHandTest, CardSlotsEndAsRanksUnlessFlush) {
     }
 }
 
+TEST(EvaluateHandTest, AnyIntegersAreListedAndGetSomeClass) {
+    // Each row once crashed a build or tripped a sanitizer: a number that is no card read outside
+    // a table or shifted by a negative amount. Now each gets some category and its listing.
+    const struct {
+        const char* name;
+        std::array<CardCode, 7> cards;
+        const char* listing;
+    } cases[] = {
+        {"the smallest int among hearts",
+         {INT32_MIN, 103, 104, 105, 106, 107, 108},
+         "Error Error  3 Hearts  4 Hearts  5 Hearts  6 Hearts  7 Hearts  8 Hearts  \n\n"},
+        {"a number past the tables with five hearts",
+         {102, 103, 104, 105, 106, 107, 614},
+         "2 Hearts  3 Hearts  4 Hearts  5 Hearts  6 Hearts  7 Hearts  A Error  \n\n"},
+        {"zeros with five hearts",
+         {0, 0, 102, 103, 104, 105, 106},
+         "Error Error  Error Error  2 Hearts  3 Hearts  4 Hearts  5 Hearts  6 Hearts  \n\n"},
+        {"one heart five times",
+         {102, 102, 102, 102, 102, 203, 304},
+         "2 Hearts  2 Hearts  2 Hearts  2 Hearts  2 Hearts  3 Clubs  4 Diamonds  \n\n"},
+        {"the largest int", {INT32_MAX, -1, 511, 512, 0, 99, 415}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Evaluated evaluated = evaluate(c.cards);
+        EXPECT_GE(evaluated.hand[kCategorySlot], HighCard) << c.name;
+        EXPECT_LE(evaluated.hand[kCategorySlot], StraightFlush) << c.name;
+        if (c.listing != nullptr) {
+            EXPECT_EQ(evaluated.listing, c.listing) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace holdem

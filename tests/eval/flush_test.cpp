@@ -50,8 +50,8 @@ TEST(FlushTest, FindsTheHighestStraightFlushOrTheFlushWithItsKickers) {
         // The suit of the most cards, and its ranks.
         std::array<int, kSpades + 1> count{};
         for (const CardCode card : c.cards) ++count[static_cast<std::size_t>(suitOf(card))];
-        const auto suit = static_cast<Suit>(std::max_element(count.begin(), count.end()) -
-                                            count.begin());
+        const auto suit =
+            static_cast<Suit>(std::max_element(count.begin(), count.end()) - count.begin());
         detail::SuitRanks ranks = 0;
         for (const CardCode card : c.cards) {
             if (suitOf(card) == suit) ranks |= 1U << (rankOf(card) - kTwo);

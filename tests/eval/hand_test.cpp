@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,33 @@ TEST(SortHandTest, SortsAllFourteenSlotsWhateverTheyHold) {
         Hand hand = c.hand;
         sortHand(hand);
         EXPECT_EQ(hand, expected) << c.name;
+    }
+}
+
+TEST(SortHandTest, SortsRandomSlotsAsTheStandardSortDoes) {
+    // Values drawn from ranges narrow enough to repeat and wide enough to span every int, so that
+    // both halves, their overlap and the merge are met in every arrangement.
+    const struct {
+        const char* name;
+        std::int32_t low;
+        std::int32_t high;
+    } cases[] = {
+        {"two values", 0, 1},
+        {"small numbers", -3, 3},
+        {"codes", 0, 511},
+        {"every int", INT32_MIN, INT32_MAX},
+    };
+    std::mt19937 generator(20261225);
+    for (const auto& c : cases) {
+        std::uniform_int_distribution<std::int32_t> pick(c.low, c.high);
+        for (int round = 0; round < 20'000; ++round) {
+            Hand hand{};
+            for (std::int32_t& slot : hand) slot = pick(generator);
+            Hand expected = hand;
+            std::sort(expected.begin(), expected.end());
+            sortHand(hand);
+            ASSERT_EQ(hand, expected) << c.name << ", round " << round;
+        }
     }
 }
 

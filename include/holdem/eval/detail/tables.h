@@ -80,7 +80,8 @@ template <std::size_t N>
 HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (kEmptyHandKey + ... + tables.keyShareOfCode[codeIndexOf(codes[I])]);
-    }(std::make_index_sequence<N>());
+    }
+    (std::make_index_sequence<N>());
 }
 
 // The set of the cards among any integers.
@@ -88,7 +89,8 @@ template <std::size_t N>
 CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (CardSet{0} | ... | tables.bitOfCode[codeIndexOf(codes[I])]);
-    }(std::make_index_sequence<N>());
+    }
+    (std::make_index_sequence<N>());
 }
 
 // The strength of five to seven integers, as handStrength gives it.

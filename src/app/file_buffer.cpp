@@ -123,7 +123,7 @@ void FileOutput::writeHeld() {
         if (count > 0) {
             next += count;
         } else if (count == 0) {
-            error_ = EIO;  // no progress and no cause: retrying could spin for ever
+            error_ = EIO;
         } else if (errno != EINTR) {
             error_ = errno;
         }

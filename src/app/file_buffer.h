@@ -12,7 +12,8 @@
 namespace holdem {
 
 // The two calls the buffers make on their descriptors. Each moves at most `size` bytes and returns
-// how many it moved (0 at the end of the input), or -1 with errno set.
+// how many it moved (0 at the end of the input), or -1 with errno set. A write that moves nothing
+// of a text that is not empty is taken as failed with EIO, as retrying it could go on for ever.
 struct FileCalls {
     std::function<std::ptrdiff_t(int fd, char* data, std::size_t size)> read;
     std::function<std::ptrdiff_t(int fd, const char* data, std::size_t size)> write;

@@ -22,8 +22,9 @@ struct Word {
 // word is a Number when it is an optional sign and decimal digits whose value fits a signed
 // 32-bit integer; leading zeros are allowed. The characters already read are taken where they
 // are; just before each read, which may wait for the user, the output held by `prompts` is
-// written out, so that the prompt is on the screen. Reads nothing once reading or `prompts` has
-// failed, and gives End again once the input has ended.
+// written out, so that the prompt is on the screen. Once reading has failed, gives ReadFailed and
+// writes nothing; once `prompts` has failed, gives WriteFailed and reads nothing; once the input
+// has ended, gives End again.
 Word readWord(FileInput& in, FileOutput& prompts);
 
 }  // namespace holdem

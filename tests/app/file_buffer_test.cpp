@@ -118,6 +118,65 @@ TEST(FileBufferTest, AStreamOverTheOutputWritesTheSameWay) {
     EXPECT_EQ(full.text(), "abc");
 }
 
+// The size of the output's block, which a put at a full block fills exactly.
+constexpr std::size_t kBlockBytes = 65536;
+
+TEST(FileBufferTest, AStreamIsToldOfEveryFailureAndOfNoSuccessAsOne) {
+    const struct {
+        const char* name;
+        void (*write)(FileOutput&, std::ostream&);
+        std::string written;  // by working output
+    } cases[] = {
+        {"one character inserted", [](FileOutput&, std::ostream& stream) { stream << "y"; }, "y"},
+        {"a character put at a full block",
+         [](FileOutput& out, std::ostream& stream) {
+             out.write(std::string(kBlockBytes, 'x'));
+             stream.put('z');
+         },
+         std::string(kBlockBytes, 'x') + "z"},
+        {"a flush",
+         [](FileOutput& out, std::ostream& stream) {
+             out.write("ab");
+             stream.flush();
+         },
+         "ab"},
+    };
+    for (const auto& c : cases) {
+        reference::CapturedOutput shown;
+        FileOutput working(1, shown.calls());
+        std::ostream good(&working);
+        c.write(working, good);
+        EXPECT_TRUE(good.good()) << c.name;
+        EXPECT_EQ(working.pubsync(), 0) << c.name;
+        EXPECT_EQ(shown.text(), c.written) << c.name;
+
+        reference::CapturedOutput full(0);
+        FileOutput failed(1, full.calls());
+        failed.write("lost");
+        ASSERT_FALSE(failed.flush());
+        std::ostream bad(&failed);
+        c.write(failed, bad);
+        EXPECT_TRUE(bad.bad()) << c.name;
+        EXPECT_EQ(failed.pubsync(), -1) << c.name;
+        EXPECT_EQ(full.writes(), 1) << c.name;
+    }
+}
+
+TEST(FileBufferTest, AWriteThatMovesNothingIsAFailure) {
+    int writes = 0;
+    FileCalls calls;  // writing only
+    calls.write = [&](int, const char*, std::size_t) -> std::ptrdiff_t {
+        // A stale errno from before, and a way out for a buffer that would retry for ever.
+        errno = ++writes < 100 ? EINTR : ENOSPC;
+        return writes < 100 ? 0 : -1;
+    };
+    FileOutput out(1, calls);
+    out.write("abc");
+    EXPECT_FALSE(out.flush());
+    EXPECT_EQ(out.error(), EIO);
+    EXPECT_EQ(writes, 1);
+}
+
 // A descriptor as the kernel may serve it: at most `limit` bytes a call, and every `interrupt`-th
 // call (0: none) interrupted by a signal before it moves anything.
 struct Channel {

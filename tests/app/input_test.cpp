@@ -239,5 +239,42 @@ TEST(ReadWordTest, FailedPromptsStopTheRead) {
     EXPECT_EQ(typedAhead.next().kind, WordKind::WriteFailed);
 }
 
+TEST(ReadWordTest, AWordAtTheStartOfTheWaitingCharactersIsWhole) {
+    // The caller read before the first word: it begins the waiting characters.
+    Reading reading("214 309");
+    ASSERT_TRUE(reading.in.readMore());
+    EXPECT_EQ(reading.next().number, 214);
+    EXPECT_EQ(reading.next().number, 309);
+}
+
+TEST(ReadWordTest, TheWordsThatEndTheReadingCarryNoValue) {
+    struct {
+        const char* name;
+        Reading reading;
+        WordKind kind;
+        int shownWrites;  // writes of the prompts by the reading
+    } cases[] = {
+        {"the end", Reading(" "), WordKind::End, 1},
+        // Room for the first prompt only. Once the input has failed nothing is read, so the next
+        // prompt is not written either.
+        {"a failed read, then prompts that cannot be written",
+         Reading("", kWhole, ReadFailure::Error, "", 0, 7), WordKind::ReadFailed, 1},
+        {"failed prompts", Reading("214", kWhole, ReadFailure::None, "", 0, 0),
+         WordKind::WriteFailed, 1},
+    };
+    for (auto& c : cases) {
+        c.reading.prompts.write("Enter: ");
+        for (int call = 1; call <= 2; ++call) {
+            const Word word = c.reading.next();
+            EXPECT_EQ(word.kind, c.kind) << c.name << ", call " << call;
+            EXPECT_EQ(word.number, 0) << c.name << ", call " << call;
+            EXPECT_EQ(word.first, '\0') << c.name << ", call " << call;
+            // Held for the next call, which reads nothing, so writes nothing.
+            c.reading.prompts.write("Again: ");
+        }
+        EXPECT_EQ(c.reading.shown.writes(), c.shownWrites) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace holdem

@@ -95,5 +95,42 @@ TEST(SortHandTest, SortsRandomSlotsAsTheStandardSortDoes) {
     }
 }
 
+TEST(SlotLayoutTest, EachCategoryNamesItsGroupsOrTopCardThenItsKickers) {
+    // From the rules of the game, not from the layout: a pair, three or four of a kind names the
+    // hand by its rank in slot 1, with the pair of a full house or the lower pair in slot 2; any
+    // other category by its top card in slot 2. The kickers are the cards of the best five
+    // outside the groups, highest first, in the slots after those; a flush keeps only the hole
+    // cards among its three middle cards, at most two.
+    const struct {
+        const char* name;
+        HandCategory category;
+        bool namedByGroup;
+        bool secondGroup;
+        int kickers;
+    } cases[] = {
+        {"high card: top card, four kickers", HighCard, false, false, 4},
+        {"one pair: three kickers", OnePair, true, false, 3},
+        {"two pair: one kicker", TwoPair, true, true, 1},
+        {"three of a kind: two kickers", ThreeOfAKind, true, false, 2},
+        {"straight: its top card alone", Straight, false, false, 0},
+        {"flush: top card, two hole cards", Flush, false, false, 2},
+        {"full house: no kicker", FullHouse, true, true, 0},
+        {"four of a kind: one kicker", FourOfAKind, true, false, 1},
+        {"straight flush: its top card alone", StraightFlush, false, false, 0},
+    };
+    ASSERT_EQ(std::size(cases), kSlotLayout.size());
+    for (const auto& c : cases) {
+        const int named = c.namedByGroup ? 1 : 2;
+        const int second = c.secondGroup ? 2 : 0;
+        const int firstKicker = c.kickers == 0 ? 0 : std::max(named, second) + 1;
+        const int lastKicker = c.kickers == 0 ? 0 : firstKicker + c.kickers - 1;
+        const SlotLayout& layout = slotLayoutOf(c.category);
+        EXPECT_EQ(layout.named, named) << c.name;
+        EXPECT_EQ(layout.second, second) << c.name;
+        EXPECT_EQ(layout.firstKicker, firstKicker) << c.name;
+        EXPECT_EQ(layout.lastKicker, lastKicker) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace holdem

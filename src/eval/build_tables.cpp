@@ -45,11 +45,11 @@ std::uint32_t valueOfSuit(detail::SuitRanks ranks) {
 }
 
 void fillCardTables(Tables& tables) {
-    for (CardCode code = 0; code < static_cast<CardCode>(detail::kCodeTableSize); ++code) {
-        const auto entry = static_cast<std::size_t>(code);
-        const bool card = isValidCard(code);
-        tables.keyShareOfCode[entry] = card ? detail::keyShareOf(code) : 0;
-        tables.bitOfCode[entry] = card ? detail::cardBitOf(code) : 0;
+    tables.keyShareOfCode.fill(0);
+    tables.bitOfCode.fill(0);
+    for (const CardCode card : kAllCards) {
+        tables.keyShareOfCode[detail::codeIndexOf(card)] = detail::keyShareOf(card);
+        tables.bitOfCode[detail::codeIndexOf(card)] = detail::cardBitOf(card);
     }
 }
 

@@ -45,7 +45,8 @@ constexpr auto kNetwork = [] {
 // Runs the network on the half of the hand that starts at slot `first`. The values are read and
 // written one slot at a time: a caller that has just stored them so would stall on a wider load.
 template <std::size_t first, std::size_t... S, std::size_t... I>
-void runNetwork(Hand& hand, std::index_sequence<S...>, std::index_sequence<I...>) {
+void runNetwork(Hand& hand, std::index_sequence<S...> /*slots*/,
+                std::index_sequence<I...> /*comparators*/) {
     Half values{hand[first + S]...};
     (
         [&] {

@@ -42,8 +42,9 @@ HandCategory categoryOf(std::uint32_t strength) {
     if (strength == 0 || strength > kStrongestHand)
         throw std::invalid_argument("categoryOf: " + std::to_string(strength) +
                                     " is not a strength from 1 to 7462");
-    const auto found = std::lower_bound(strongest.begin(), strongest.end(), strength);
-    return static_cast<HandCategory>(found - strongest.begin());
+    const auto category =
+        std::lower_bound(strongest.begin(), strongest.end(), strength) - strongest.begin();
+    return static_cast<HandCategory>(category);
 }
 
 }  // namespace holdem

@@ -1,7 +1,8 @@
 // What a caller pays to sort and classify a hand (listing excluded), over every seven-card hand
 // and over millions of random ones, each filled afresh from codes hidden from the optimiser, with
 // all fourteen slots kept; and what the strength costs, of random hands of five, six and seven
-// cards and of every seven-card hand in turn, every result kept.
+// cards and of every seven-card hand in turn, in a caller's loop and in the library's, every result
+// kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,14 +60,6 @@ template <bool evaluate>
     handOne<false>(c1, c2, c3, c4, c5, c6, c7);
 }
 
-// Classifies one hand outside evaluateOne, so that the tables are built before anything is
-// measured or counted.
-void buildTables() {
-    holdem::Hand hand{0, 0, 0, 0, 0, 0, 0, 102, 203, 304, 405, 106, 207, 308};
-    holdem::sortHand(hand);
-    holdem::classifyHand(hand, 102, 203);
-}
-
 // Calls visit(c1, ..., c7) with the codes of every seven-card hand in the order of enumeration,
 // and returns how many hands that is.
 template <typename Visit>
@@ -90,7 +83,6 @@ template <typename Visit>
 
 void BM_EvaluateAllHands(benchmark::State& state) {
     std::int64_t hands = 0;
-    buildTables();
     for (auto _ : state) hands += forEveryHand(evaluateOne);
     state.SetItemsProcessed(hands);
 }
@@ -126,7 +118,6 @@ void runOverRandomHands(benchmark::State& state) {
 }
 
 void BM_EvaluateRandomHands(benchmark::State& state) {
-    buildTables();
     runOverRandomHands<evaluateOne>(state);
 }
 BENCHMARK(BM_EvaluateRandomHands)->Unit(benchmark::kMillisecond);
@@ -136,51 +127,78 @@ void BM_FillRandomHands(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRandomHands)->Unit(benchmark::kMillisecond);
 
-// The strength of a hand read from memory that the optimiser knows nothing of; the caller keeps
-// the result. Not inlined, so that callgrind can count the instructions of one call:
-// --toggle-collect='*strengthOne*'.
+// The first N cards of each random deal.
 template <std::size_t N>
-[[gnu::noinline]] std::uint32_t strengthOne(const std::array<CardCode, N>& hand) {
-    return holdem::handStrength(hand);
-}
-
-// The strength of the first N cards of each random deal.
-template <std::size_t N>
-void BM_HandStrengthRandom(benchmark::State& state) {
+const std::vector<std::array<CardCode, N>>& randomHandsOf() {
     static const auto hands = [] {
-        std::vector<std::array<CardCode, N>> wide;
+        std::vector<std::array<CardCode, N>> made;
+        made.reserve(randomHands().size());
         for (const auto& deal : randomHands()) {
             std::array<CardCode, N> hand{};
             std::copy(deal.begin(), deal.begin() + N, hand.begin());
-            wide.push_back(hand);
+            made.push_back(hand);
         }
-        return wide;
+        return made;
     }();
-    // The tables, built before anything is counted.
-    static_cast<void>(holdem::handStrength(hands[0]));
+    return hands;
+}
+
+// A caller's own loop over its hands, handStrength inline in it, every strength stored. Not
+// inlined itself, so that callgrind can count the loop: --toggle-collect='*strengthsInLoop*'.
+template <std::size_t N>
+[[gnu::noinline]] void strengthsInLoop(const std::vector<std::array<CardCode, N>>& hands,
+                                       std::vector<std::uint16_t>& strengths) {
+    for (std::size_t i = 0; i < hands.size(); ++i)
+        strengths[i] = static_cast<std::uint16_t>(holdem::handStrength(hands[i]));
+}
+
+// Runs `strengthsOf` over the random hands of N cards, keeping every strength.
+template <std::size_t N, typename StrengthsOf>
+void runStrengths(benchmark::State& state, const StrengthsOf& strengthsOf) {
+    const auto& hands = randomHandsOf<N>();
+    std::vector<std::uint16_t> strengths(hands.size());
     for (auto _ : state) {
-        for (const auto& hand : hands) benchmark::DoNotOptimize(strengthOne(hand));
+        strengthsOf(hands, strengths);
+        benchmark::DoNotOptimize(strengths.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
+}
+
+template <std::size_t N>
+void BM_HandStrengthRandom(benchmark::State& state) {
+    runStrengths<N>(state, strengthsInLoop<N>);
 }
 BENCHMARK(BM_HandStrengthRandom<5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthRandom<6>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthRandom<7>)->Unit(benchmark::kMillisecond);
 
+// The library's own loop, one call for all the hands: --toggle-collect='*handStrengths*'.
+template <std::size_t N>
+void BM_HandStrengthsRandom(benchmark::State& state) {
+    runStrengths<N>(
+        state, [](const auto& hands, auto& strengths) { holdem::handStrengths(hands, strengths); });
+}
+BENCHMARK(BM_HandStrengthsRandom<5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthsRandom<6>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthsRandom<7>)->Unit(benchmark::kMillisecond);
+
 // The strength of every seven-card hand in the order of enumeration, each written afresh into
-// memory that the optimiser knows nothing of.
+// memory that the optimiser knows nothing of, every strength kept. Not inlined, so that callgrind
+// can count it: --toggle-collect='*strengthOfEveryHand*'.
+[[gnu::noinline]] std::int64_t strengthOfEveryHand() {
+    std::array<CardCode, 7> hand{};
+    return forEveryHand([&](CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
+                            CardCode c6, CardCode c7) {
+        hand = {c1, c2, c3, c4, c5, c6, c7};
+        benchmark::DoNotOptimize(hand);
+        benchmark::DoNotOptimize(holdem::handStrength(hand));
+    });
+}
+
 void BM_HandStrengthAllHands(benchmark::State& state) {
     std::int64_t hands = 0;
-    std::array<CardCode, 7> hand{};
-    static_cast<void>(holdem::handStrength(hand));
-    for (auto _ : state) {
-        hands += forEveryHand([&](CardCode c1, CardCode c2, CardCode c3, CardCode c4, CardCode c5,
-                                  CardCode c6, CardCode c7) {
-            hand = {c1, c2, c3, c4, c5, c6, c7};
-            benchmark::DoNotOptimize(hand);
-            benchmark::DoNotOptimize(strengthOne(hand));
-        });
-    }
+    for (auto _ : state) hands += strengthOfEveryHand();
     state.SetItemsProcessed(hands);
 }
 BENCHMARK(BM_HandStrengthAllHands)->Unit(benchmark::kMillisecond);

@@ -68,7 +68,11 @@ inline constexpr auto kAllCards = [] {
 }();
 
 // True exactly for the 52 codes 102-114, 202-214, 302-314 and 402-414; any integer may be passed.
-bool isValidCard(CardCode code);
+constexpr bool isValidCard(CardCode code) {
+    const Suit suit = suitOf(code);
+    const Rank rank = rankOf(code);
+    return suit >= kHearts && suit <= kSpades && rank >= kTwo && rank <= kAce;
+}
 
 // "Hearts", "Clubs", "Diamonds" or "Spades" for the suits 1 to 4; "Error" for any other number.
 std::string suitName(Suit suit);
@@ -76,9 +80,21 @@ std::string suitName(Suit suit);
 // "2" to "10", "J", "Q", "K" or "A" for the ranks 2 to 14; "Error" for any other number.
 std::string rankName(Rank rank);
 
-// The same names as views of text that lives as long as the program, for writers that copy them
-// at once and so need no text of their own.
-std::string_view suitNameView(Suit suit);
-std::string_view rankNameView(Rank rank);
+// The names of the suits 1 to 4 and of the ranks 2 to 14, in order.
+inline constexpr std::array<std::string_view, kSuits> kSuitNames = {"Hearts", "Clubs", "Diamonds",
+                                                                    "Spades"};
+inline constexpr std::array<std::string_view, kRanks> kRankNames = {
+    "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+
+// The names of suitName and rankName as views of text that lives as long as the program, for
+// writers that copy them at once and so need no text of their own.
+constexpr std::string_view suitNameView(Suit suit) {
+    if (suit < kHearts || suit > kSpades) return "Error";
+    return kSuitNames[static_cast<std::size_t>(suit - kHearts)];
+}
+constexpr std::string_view rankNameView(Rank rank) {
+    if (rank < kTwo || rank > kAce) return "Error";
+    return kRankNames[static_cast<std::size_t>(rank - kTwo)];
+}
 
 }  // namespace holdem

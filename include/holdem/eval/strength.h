@@ -21,13 +21,13 @@ inline constexpr std::uint32_t kStrongestHand = 7'462;
 // them. Any other integers give some number from 0 to kStrongestHand, and nothing outside the
 // tables is read. A braced list of seven codes calls the seven-card form; name the array type
 // for five or six. Inline over constant tables: safe from any thread, from the first call on.
-inline std::uint32_t handStrength(const std::array<CardCode, 5>& cards) {
+HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 5>& cards) {
     return detail::strengthOf<5>(cards);
 }
-inline std::uint32_t handStrength(const std::array<CardCode, 6>& cards) {
+HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 6>& cards) {
     return detail::strengthOf<6>(cards);
 }
-inline std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
+HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
     return detail::strengthOf<7>(cards);
 }
 

@@ -51,8 +51,28 @@ struct Tables {
     std::array<std::uint16_t, kCategories> strongestOfCategory;
 };
 
+// A Windows DLL shares data only by a declaration that says which side it is on; functions need
+// none, as the build exports them all.
+#if defined(_WIN32) && defined(HOLDEM_SHARED)
+#if defined(HOLDEM_BUILDING_EVAL)
+#define HOLDEM_EVAL_DATA __declspec(dllexport)
+#else
+#define HOLDEM_EVAL_DATA __declspec(dllimport)
+#endif
+#else
+#define HOLDEM_EVAL_DATA
+#endif
+
+// For the strength's look-up, which is where a caller's loop over hands spends its time: clang
+// otherwise keeps the seven-card one out of line, a call that costs as much as the look-up.
+#if defined(_MSC_VER)
+#define HOLDEM_ALWAYS_INLINE __forceinline
+#else
+#define HOLDEM_ALWAYS_INLINE [[gnu::always_inline]] inline
+#endif
+
 // The tables, constant from the start of the program.
-extern const Tables kTables;
+extern HOLDEM_EVAL_DATA const Tables kTables;
 
 template <std::size_t Cards>
 constexpr const StrengthOfCell<Cards>& strengthOfCell(const Tables& tables) {
@@ -69,7 +89,7 @@ constexpr const StrengthOfCell<Cards>& strengthOfCell(const Tables& tables) {
 // The cell of a rank sum in the hash of `Cards` ranks: the multiset's own for a multiset of that
 // size, and some cell below kCellsOfSize for any sum of as many rank weights.
 template <std::size_t Cards>
-std::size_t cellOf(const Tables& tables, std::uint32_t rankSum) {
+inline std::size_t cellOf(const Tables& tables, std::uint32_t rankSum) {
     const std::size_t row = rankSum & (kCellRows - 1);
     return std::size_t{tables.firstCellOfRow[Cards - kBestHandCards][row]} +
            (rankSum >> kCellRowBits);
@@ -77,7 +97,7 @@ std::size_t cellOf(const Tables& tables, std::uint32_t rankSum) {
 
 // The key of any integers: the sum of their shares, right for cards and some key otherwise.
 template <std::size_t N>
-HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> codes) {
+inline HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (kEmptyHandKey + ... + tables.keyShareOfCode[codeIndexOf(codes[I])]);
     }
@@ -86,7 +106,7 @@ HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> codes) {
 
 // The set of the cards among any integers.
 template <std::size_t N>
-CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> codes) {
+inline CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (CardSet{0} | ... | tables.bitOfCode[codeIndexOf(codes[I])]);
     }
@@ -95,7 +115,7 @@ CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> codes) {
 
 // The strength of five to seven integers, as handStrength gives it.
 template <std::size_t N>
-std::uint32_t strengthOf(std::span<const CardCode, N> codes) {
+inline std::uint32_t strengthOf(std::span<const CardCode, N> codes) {
     const Tables& tables = kTables;
     const HandKey key = handKeyOf(tables, codes);
     if (hasFlush(key)) [[unlikely]] {

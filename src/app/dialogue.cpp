@@ -23,29 +23,18 @@ namespace {
 
 constexpr std::string_view kQuestion = "\n\nDo you want to check another poker hand? ";
 
-// The example line that shows how a code is made, such as "Example: 314 = A of Diamonds".
-std::string exampleLine(CardCode card) {
-    // Built by appends, as g++ 12 wrongly warns of a sum of strings here on i686 (-Wrestrict).
-    std::string line = "Example: ";
-    line += std::to_string(card);
-    line += " = ";
-    line += rankNameView(rankOf(card));
-    line += " of ";
-    line += suitNameView(suitOf(card));
-    line += "\n\n";
-    return line;
-}
-
+// Writes the example line that shows how a code is made, such as "Example: 314 = A of Diamonds",
+// for a card drawn from `generator`: its suit, then its rank.
 void writeExampleCard(std::minstd_rand& generator, FileOutput& out) {
-    // The line of every card, made once, in the order of the codes: suit by suit, rank by rank.
-    static const auto kLines = [] {
-        std::array<std::string, kDeckSize> lines;
-        for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = exampleLine(kAllCards[i]);
-        return lines;
-    }();
-    const auto suit = static_cast<std::size_t>(generator() % kSuits);
-    const auto rank = static_cast<std::size_t>(generator() % kRanks);
-    out.write(kLines[suit * kRanks + rank]);
+    const Suit suit = kHearts + static_cast<Suit>(generator() % kSuits);
+    const Rank rank = kTwo + static_cast<Rank>(generator() % kRanks);
+    out.write("Example: ");
+    out.write(std::to_string(makeCard(suit, rank)));
+    out.write(" = ");
+    out.write(rankNameView(rank));
+    out.write(" of ");
+    out.write(suitNameView(suit));
+    out.write("\n\n");
 }
 
 // Reads the seven cards of one hand; returns the last card's word, or the word that ended the

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
 
 namespace holdem {
 namespace {
@@ -201,6 +204,90 @@ TEST(HandStrengthTest, AnyIntegersGiveANumberOnTheScale) {
         EXPECT_LE(handStrength(Six{s[0], s[1], s[2], s[3], s[4], s[5]}), 7'462U) << c.name;
         EXPECT_LE(handStrength(Five{s[0], s[1], s[2], s[3], s[4]}), 7'462U) << c.name;
     }
+}
+
+// The worst and the best hand of each category, with the strengths that the count of tying sets
+// in each category gives them, worst first: 1,277 high cards, 2,860 pairs, 858 two pairs, 858
+// threes of a kind, 10 straights, 1,277 flushes, 156 full houses, 156 fours of a kind and 10
+// straight flushes.
+const struct CategoryEnd {
+    const char* name;
+    Five cards;
+    std::uint32_t strength;
+    HandCategory category;
+} kCategoryEnds[] = {
+    {"7 high", {102, 203, 304, 405, 107}, 1, HighCard},
+    {"A K Q J 9 high", {114, 213, 312, 411, 109}, 1'277, HighCard},
+    {"twos with 5 4 3", {102, 202, 303, 404, 105}, 1'278, OnePair},
+    {"aces with K Q J", {114, 214, 313, 412, 111}, 4'137, OnePair},
+    {"threes and twos with 4", {103, 203, 302, 402, 104}, 4'138, TwoPair},
+    {"aces and kings with Q", {114, 214, 313, 413, 112}, 4'995, TwoPair},
+    {"three twos with 4 3", {102, 202, 302, 404, 103}, 4'996, ThreeOfAKind},
+    {"three aces with K Q", {114, 214, 314, 413, 112}, 5'853, ThreeOfAKind},
+    {"straight to the five", {114, 202, 303, 404, 105}, 5'854, Straight},
+    {"straight to the ace", {110, 211, 312, 413, 114}, 5'863, Straight},
+    {"flush 7 5 4 3 2", {102, 103, 104, 105, 107}, 5'864, Flush},
+    {"flush A K Q J 9", {214, 213, 212, 211, 209}, 7'140, Flush},
+    {"twos full of threes", {102, 202, 302, 103, 203}, 7'141, FullHouse},
+    {"aces full of kings", {114, 214, 314, 113, 213}, 7'296, FullHouse},
+    {"four twos with 3", {102, 202, 302, 402, 103}, 7'297, FourOfAKind},
+    {"four aces with K", {114, 214, 314, 414, 113}, 7'452, FourOfAKind},
+    {"straight flush to the five", {314, 302, 303, 304, 305}, 7'453, StraightFlush},
+    {"royal flush", {410, 411, 412, 413, 414}, 7'462, StraightFlush},
+};
+
+// The major version whose strengths these are. A release that gives any hand another strength
+// changes what stored strengths mean, and so is a new major version: this and the rows change
+// with it, and the test stops such a change under the same major version.
+constexpr int kMajorVersionOfTheStrengths = 3;
+
+TEST(HandStrengthTest, EachCategoryEndsWhereItsCountsOfTiesPutIt) {
+    EXPECT_EQ(HOLDEM_VERSION_MAJOR, kMajorVersionOfTheStrengths);
+    for (const auto& c : kCategoryEnds) EXPECT_EQ(handStrength(c.cards), c.strength) << c.name;
+}
+
+TEST(HandStrengthsTest, GiveEveryHandItsStrength) {
+    std::vector<Five> fives;
+    std::vector<Six> sixes;
+    std::vector<Cards> sevens;
+    for (const auto& c : kCategoryEnds) {
+        const Five& f = c.cards;
+        fives.push_back(f);
+        // The hand grown by one and by two cards that it lacks, for the six- and seven-card calls.
+        std::vector<CardCode> spare;
+        for (const CardCode code : {402, 403, 302, 303, 202, 203})
+            if (std::find(f.begin(), f.end(), code) == f.end()) spare.push_back(code);
+        sixes.push_back({f[0], f[1], f[2], f[3], f[4], spare[0]});
+        sevens.push_back({f[0], f[1], f[2], f[3], f[4], spare[0], spare[1]});
+    }
+    std::vector<std::uint16_t> ofFives(fives.size());
+    std::vector<std::uint16_t> ofSixes(sixes.size());
+    std::vector<std::uint16_t> ofSevens(sevens.size());
+    handStrengths(fives, ofFives);
+    handStrengths(sixes, ofSixes);
+    handStrengths(sevens, ofSevens);
+    for (std::size_t i = 0; i < fives.size(); ++i) {
+        const CategoryEnd& c = kCategoryEnds[i];
+        EXPECT_EQ(ofFives[i], c.strength) << c.name;
+        EXPECT_EQ(ofSixes[i], handStrength(sixes[i])) << c.name;
+        EXPECT_EQ(ofSevens[i], handStrength(sevens[i])) << c.name;
+    }
+}
+
+TEST(HandStrengthsTest, RefuseAsManyStrengthsAsTheyHaveNot) {
+    const std::vector<Cards> hands(3);
+    std::vector<std::uint16_t> tooFew(2);
+    std::vector<std::uint16_t> tooMany(4);
+    EXPECT_THROW(handStrengths(hands, tooFew), std::invalid_argument);
+    EXPECT_THROW(handStrengths(hands, tooMany), std::invalid_argument);
+    std::vector<std::uint16_t> none;
+    EXPECT_NO_THROW(handStrengths(std::vector<Cards>{}, none));
+}
+
+TEST(CategoryOfTest, EachStrengthHasTheCategoryOfItsHands) {
+    for (const auto& c : kCategoryEnds) EXPECT_EQ(categoryOf(c.strength), c.category) << c.name;
+    for (const std::uint32_t outside : {0U, 7'463U, 65'535U, UINT32_MAX})
+        EXPECT_THROW(static_cast<void>(categoryOf(outside)), std::invalid_argument) << outside;
 }
 
 }  // namespace

@@ -30,10 +30,13 @@ void ignoreInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsi
 
 }  // namespace
 
-void useStandardStreamsAsBytes() {
+void prepareStandardStreams() {
 #if defined(_WIN32)
     _set_invalid_parameter_handler(ignoreInvalidParameter);
-    for (int fd = 0; fd <= 2; ++fd) ::_setmode(fd, _O_BINARY);
+    // A console user ends the input with Ctrl-Z, which only the text mode's read takes as an end.
+    if (::_isatty(0) == 0) ::_setmode(0, _O_BINARY);
+    ::_setmode(1, _O_BINARY);
+    ::_setmode(2, _O_BINARY);
 #endif
 }
 

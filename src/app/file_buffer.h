@@ -23,10 +23,12 @@ struct FileCalls {
 FileCalls systemFileCalls();
 
 // Makes standard input, output and error carry the dialogue's bytes unchanged, as on POSIX
-// systems: on Windows switches them to binary mode ("\n" written as it is, Ctrl-Z an ordinary
-// character) and has a call on a closed one fail with EBADF rather than end the program.
-// Elsewhere does nothing. For the start of main.
-void useStandardStreamsAsBytes();
+// systems. On Windows switches output and error, and input from a file or pipe, to binary mode
+// ("\n" written as it is, Ctrl-Z an ordinary character); input from the console stays in text
+// mode, where Ctrl-Z at the start of a line, then Enter, ends it as Ctrl-D does elsewhere. There a
+// call on a closed descriptor fails with EBADF rather than ending the program. Elsewhere does
+// nothing. For the start of main.
+void prepareStandardStreams();
 
 // Reads the file descriptor `fd` (left open) in blocks through `calls`, retrying interrupted
 // reads. The characters read wait until they are consumed.

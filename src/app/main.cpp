@@ -7,7 +7,7 @@
 #include "file_buffer.h"
 
 int main() {
-    holdem::useStandardStreamsAsBytes();
+    holdem::prepareStandardStreams();
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     return holdem::runConsole(holdem::kStandardInput, holdem::kStandardOutput, std::cerr, seed);
 }

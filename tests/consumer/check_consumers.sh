@@ -3,14 +3,14 @@
 # here if it is not yet): the source tarball holds exactly the files git tracks and its README's
 # run command builds and starts the program; then one consumer program evaluates a hand through
 # each way in the table below, built with strict warnings as errors, and must print the hand's
-# slots. Needs git, pkg-config, g++ and clang++ (Debian: git pkg-config g++ clang).
+# slots and the version. Needs git, pkg-config, g++ and clang++ (Debian: git pkg-config g++ clang).
 # Usage: check_consumers.sh [BUILD_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
 work=$build/consumers
 version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-expected="1 5 13 12 9 0 0 wins"
+expected="1 5 13 12 9 0 0 wins $version"
 hand=$'214 309 105 207 411 303 112\nn\n'
 strict=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror)
 
@@ -22,7 +22,8 @@ fail() {
 for tool in git pkg-config g++ clang++; do
     command -v "$tool" >/dev/null || fail "needs $tool"
 done
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+[ -f "$build/CMakeCache.txt" ] ||
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOLDEM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" >/dev/null
 rm -rf "$work" && mkdir -p "$work"
 
@@ -44,8 +45,9 @@ cmake -S "$root" -B "$work/shared-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=ON -DHOLDEM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$work/shared-build" >/dev/null
 cmake --install "$work/shared-build" --prefix "$work/shared" >/dev/null
-diff <(cd "$root/include" && find . -type f | sort) <(cd "$work/static/include" && find . -type f | sort) ||
-    fail "the installed headers are not exactly the public ones of include/"
+diff <({ cd "$root/include" && find . -name '*.h' && echo ./holdem/version.h; } | sort) \
+    <(cd "$work/static/include" && find . -type f | sort) ||
+    fail "the installed headers are not exactly the public ones of include/ and holdem/version.h"
 
 # way | how the consumer project is configured (for pkg-config: the compiler)
 ways=(

@@ -1,9 +1,10 @@
 // Evaluates one hand with the installed evaluator and prints slots 0 to 6, the category and the
 // ranks that describe it, then whether the hand beats a lower pair by strength, with seven, five
-// and six cards.
+// and six cards, and the version of the headers.
 #include <holdem/eval/evaluate.h>
 #include <holdem/eval/hand.h>
 #include <holdem/eval/strength.h>
+#include <holdem/version.h>
 
 #include <array>
 #include <cstddef>
@@ -25,6 +26,6 @@ int main() {
                           holdem::handStrength(Five{113, 212, 304, 404, 107}) &&
                       holdem::handStrength(Six{113, 212, 305, 405, 107, 203}) >
                           holdem::handStrength(Six{113, 212, 304, 404, 107, 203});
-    std::cout << (wins ? "wins" : "loses") << '\n';
+    std::cout << (wins ? "wins" : "loses") << ' ' << HOLDEM_VERSION_STRING << '\n';
     return hand[0] == holdem::OnePair && wins ? 0 : 1;
 }

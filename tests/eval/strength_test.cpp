@@ -1,5 +1,6 @@
 // Tests of the strength that orders hands as a showdown does.
 #include "holdem/eval/strength.h"
+#include "holdem/version.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,19 @@
 
 find_program(HOLDEM_GZIP gzip)
 
-# holdem_compressed(FILE VAR): sets VAR to the file to install for FILE (relative to the current
-# source folder): FILE.gz made in the build, or FILE itself without gzip.
+# holdem_compressed(FILE VAR): sets VAR to the file to install for FILE (absolute, or relative to
+# the current source folder): its name with .gz, made in the current build folder, or FILE itself
+# without gzip.
 function(holdem_compressed file var)
+    get_filename_component(source ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     if(NOT HOLDEM_GZIP)
-        set(${var} ${CMAKE_CURRENT_SOURCE_DIR}/${file} PARENT_SCOPE)
+        set(${var} ${source} PARENT_SCOPE)
         return()
     endif()
+    get_filename_component(name ${file} NAME)
     # -n leaves out the name and time, so that the same text always gives the same bytes.
-    add_custom_command(OUTPUT ${file}.gz
-                       COMMAND ${HOLDEM_GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/${file} > ${file}.gz
-                       DEPENDS ${file} VERBATIM)
-    add_custom_target(holdem_${file}_gz ALL DEPENDS ${file}.gz)
-    set(${var} ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz PARENT_SCOPE)
+    add_custom_command(OUTPUT ${name}.gz COMMAND ${HOLDEM_GZIP} -9n -c ${source} > ${name}.gz
+                       DEPENDS ${source} VERBATIM)
+    add_custom_target(holdem_${name}_gz ALL DEPENDS ${name}.gz)
+    set(${var} ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz PARENT_SCOPE)
 endfunction()

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian packages in build-deb as a Debian package build would: installed below /usr
-# (so libraries go to the multiarch folder) and compiled with dpkg-buildflags' flags, all
-# hardening on. Developers' own builds keep the flags they choose.
+# Builds the Debian packages as Debian builds its own, with dpkg-buildpackage over debian/, from a
+# copy of the files git tracks (as they are in the working tree) in build-deb/holdem-VERSION, so
+# that the packages land in build-deb/packages and the source tree stays clean. Needs git,
+# dpkg-dev, debhelper and the build dependencies of debian/control. Usage: build_deb.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DHOLDEM_BUILD_TESTS=OFF \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build build-deb
-(cd build-deb && cpack -G DEB)
+for tool in git:git dpkg-buildpackage:dpkg-dev dh:debhelper; do
+    command -v "${tool%%:*}" >/dev/null || { echo "build_deb: needs ${tool%%:*} (Debian: ${tool#*:})" >&2; exit 1; }
+done
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+source=build-deb/holdem-$version
+rm -rf build-deb && mkdir -p "$source" build-deb/packages
+git ls-files -z | xargs -0 cp --parents --no-dereference -t "$source"
+(cd "$source" && dpkg-buildpackage -us -uc -b)
+mv build-deb/*.deb build-deb/packages/

@@ -1,54 +1,86 @@
 #!/usr/bin/env bash
 # Checks the Debian packages in a folder (as packaging/build_deb.sh makes them): Debian's checker
-# lintian finds no error and no warning, each package has its own fields, copyright file and
-# changelog, and the holdem it unpacks, with its manual page, passes the scripted transcript
-# test. Usage: check_deb.sh FOLDER
+# lintian finds no error and no warning, each package has its own fields, copyright file (the
+# licence of LICENSE) and changelog, the libraries are in the multiarch folder and the programs
+# carry no search path, a program of another project builds and runs against the unpacked -dev
+# package, and the holdem it unpacks, with its manual page, passes the scripted transcript test.
+# Usage: check_deb.sh FOLDER
 set -euo pipefail
 folder=$(realpath "$1")
 cd "$(dirname "$0")/.."
-version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+major=${version%%.*}
 arch=$(dpkg --print-architecture)
-program=$folder/holdem_${version}_${arch}.deb
-library=$folder/holdem-dev_${version}_${arch}.deb
+packages=(holdem "libholdem-cards$major" "libholdem-eval$major" holdem-dev)
 
 fail() {
     echo "check_deb: $*" >&2
     exit 1
 }
 
+deb() { echo "$folder/${1}_${version}_${arch}.deb"; }
+
 expect_field() {
     local got
-    got=$(dpkg-deb -f "$1" "$2")
+    got=$(dpkg-deb -f "$(deb "$1")" "$2")
     [[ $got == $3 ]] || fail "field $2 of $1 is '$got', expected '$3'"
 }
 
-lintian -EvIL +pedantic --fail-on error,warning "$program" "$library"
+[[ $version == $(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) ]] ||
+    fail "debian/changelog's version $version is not the project's"
+debs=()
+for package in "${packages[@]}"; do debs+=("$(deb "$package")"); done
+lintian -EvIL +pedantic --fail-on error,warning "${debs[@]}" "$folder"/*-dbgsym_*.deb
 
-for deb in "$program" "$library"; do
-    expect_field "$deb" Version "$version"
-    expect_field "$deb" Architecture "$arch"
-    expect_field "$deb" Maintainer "The holdem developers <*>"
+# package | section | its description's first line | what it depends on
+fields=(
+    "holdem|utils|names the Texas hold'em hand a player holds|*libc6*libholdem-eval$major (>= $version)*libstdc++6*"
+    "libholdem-cards$major|libs|card codes of the holdem*|*libc6*"
+    "libholdem-eval$major|libs|Texas hold'em hand evaluator for five to seven cards|*libc6*"
+    "holdem-dev|libdevel|Texas hold'em hand evaluator for five to seven cards (development)|libholdem-cards$major (= $version), libholdem-eval$major (= $version)"
+)
+for row in "${fields[@]}"; do
+    IFS='|' read -r package section summary depends <<<"$row"
+    expect_field "$package" Package "$package"
+    expect_field "$package" Version "$version"
+    expect_field "$package" Architecture "$arch"
+    expect_field "$package" Maintainer "The holdem developers <*>"
+    expect_field "$package" Section "$section"
+    expect_field "$package" Description "$summary"$'\n'"*"
+    expect_field "$package" Depends "$depends"
 done
-expect_field "$program" Package holdem
-expect_field "$program" Section utils
-expect_field "$program" Depends "*libc6*libstdc++6*"
-expect_field "$program" Description "names the Texas hold'em hand a player holds*"
-expect_field "$library" Package holdem-dev
-expect_field "$library" Section libdevel
-expect_field "$library" Description "seven-card Texas hold'em hand evaluator*"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-for deb in "$program" "$library"; do dpkg-deb -x "$deb" "$root"; done
-for package in holdem holdem-dev; do
-    grep -q '^License: Expat' "$root/usr/share/doc/$package/copyright" ||
-        fail "$package has no Expat licence in its copyright file"
+licence=$(sed -n '/^Permission/,$p' LICENSE | sed -e 's/^$/./' -e 's/^/ /')
+for package in "${packages[@]}"; do
+    dpkg-deb -x "$(deb "$package")" "$root"
+    copyright=$root/usr/share/doc/$package/copyright
+    grep -q '^License: Expat' "$copyright" || fail "$package has no Expat licence in its copyright file"
+    [[ $(sed -n '/^ Permission/,$p' "$copyright") == "$licence" ]] ||
+        fail "the licence in the copyright file of $package is not that of LICENSE"
     zcat "$root/usr/share/doc/$package/changelog.gz" | head -1 | grep -q "^holdem ($version)" ||
         fail "the changelog of $package does not start with version $version"
 done
-ls "$root"/usr/lib/*-linux-*/libholdem_eval.a >/dev/null || fail "no library in the multiarch folder"
+for library in cards eval; do
+    ls "$root"/usr/lib/*-linux-*/libholdem_$library.so.$major >/dev/null ||
+        fail "no libholdem_$library.so.$major in the multiarch folder"
+done
+for binary in "$root"/usr/bin/holdem "$root"/usr/lib/*/libholdem_*.so.*.*; do
+    ! readelf -d "$binary" | grep -q 'R.*PATH' || fail "$binary carries a library search path"
+done
+
+# The -dev package as another project takes it, the libraries found where they are unpacked.
+consumer=$root/consumer
+cmake -S tests/consumer -B "$consumer" -G Ninja -DHOLDEM_CONSUME=package \
+    -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null || fail "the consumer does not configure against holdem-dev"
+cmake --build "$consumer" >/dev/null || fail "the consumer does not build against holdem-dev"
+got=$(LD_LIBRARY_PATH=$(echo "$root"/usr/lib/*-linux-*) "$consumer/holdem_consumer")
+[[ $got == "1 5 13 12 9 0 0 wins $version" ]] || fail "the consumer printed '$got' against holdem-dev"
+
 zcat "$root/usr/share/man/man1/holdem.1.gz" | grep -q "\"holdem $version\"" ||
     fail "the manual page does not name version $version"
 zcat "$root/usr/share/man/man1/holdem.1.gz" | groff -man -ww -z
-python3 tests/app/main_test.py "$root/usr/bin/holdem" TranscriptTest
-echo "check_deb: holdem and holdem-dev $version pass lintian, and the program passes its test"
+LD_LIBRARY_PATH=$(echo "$root"/usr/lib/*-linux-*) \
+    python3 tests/app/main_test.py "$root/usr/bin/holdem" TranscriptTest
+echo "check_deb: the ${#packages[@]} packages of holdem $version pass lintian, and the program passes its test"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds every package of the commit twice, from two clones at different paths (the second below a
 # folder named build-x, with a file in it that git does not track) and at different times, and
-# checks that the two builds give the same bytes: both Debian packages, the binary and the source
-# tarballs, and the Windows ZIP with its holdem.exe. Each source tarball must hold exactly the
-# files that git tracks. Needs git, dpkg-dev and the MinGW-w64 compiler (Debian:
-# g++-mingw-w64-x86-64-posix). Usage: check_reproducible.sh
+# checks that the two builds give the same bytes: the seven Debian packages (four and their
+# debugging symbols), the binary and the source tarballs, and the Windows ZIP with its holdem.exe.
+# Each source tarball must hold exactly the files that git tracks. Needs what packaging/build_deb.sh
+# needs and the MinGW-w64 compiler (Debian: g++-mingw-w64-x86-64-posix). Usage: check_reproducible.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$root/build-reproducible
@@ -23,21 +23,23 @@ git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || fail "$root is not a git c
 rm -rf "$work" && mkdir -p "$work"
 version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
-# Builds the packages in the clone CLONE and gathers them in CLONE/packages.
+# Builds the packages in the clone CLONE with the README's commands, and gathers them in
+# CLONE/packages. The Debian packages are built without their tests, which the test command runs.
 build() {
     local clone=$1
-    (
-        cd "$clone"
-        bash packaging/build_deb.sh
-        (cd build-deb && cpack -G TGZ)
-        cmake --build build-deb --target package_source
-        cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOLDEM_BUILD_TESTS=OFF \
-            -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/windows-x86_64.cmake
-        cmake --build build-windows
-        (cd build-windows && cpack)
-    ) >"$clone.log" 2>&1 || fail "the build in $clone failed; see $clone.log"
+    {
+        cd "$clone" &&
+            DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck bash packaging/build_deb.sh &&
+            cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOLDEM_BUILD_TESTS=OFF &&
+            cmake --build build && (cd build && cpack -G TGZ) &&
+            cmake --build build --target package_source &&
+            cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOLDEM_BUILD_TESTS=OFF \
+                -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/windows-x86_64.cmake &&
+            cmake --build build-windows && (cd build-windows && cpack -G ZIP)
+    } >"$clone.log" 2>&1 || fail "the build in $clone failed; see $clone.log"
+    cd "$root"
     mkdir -p "$clone/packages"
-    cp "$clone"/build-deb/packages/*.deb "$clone"/build-deb/packages/*.tar.gz \
+    cp "$clone"/build-deb/packages/*.deb "$clone"/build/packages/*.tar.gz \
         "$clone"/build-windows/packages/*.zip "$clone/packages/"
     if ! diff <(git -C "$clone" ls-files | sort) \
         <(tar -tzf "$clone/packages/holdem-$version.tar.gz" | grep -v '/$' |
@@ -61,7 +63,7 @@ for package in "$work"/first/packages/*; do
     cmp "$package" "$work/build-x/second/packages/$name" || fail "$name differs between the builds"
     count=$((count + 1))
 done
-[[ $count -eq 5 ]] || fail "expected 5 packages, found $count"
+[[ $count -eq 10 ]] || fail "expected 10 packages, found $count"
 # holdem.exe as linked, before CPack strips it, and as the ZIP has it.
 unzip_exe() {
     python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$@"

@@ -36,11 +36,11 @@ if [ "$system" = windows-x86_64 ]; then
     python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
         "$zip" "$unpacked"
     top=$unpacked/holdem-$version-win64
-    for file in bin/holdem.exe README.md LICENSE; do
+    for file in bin/holdem.exe README.txt LICENSE.txt; do
         [ -f "$top/$file" ] || { echo "cross_test: $zip lacks $file" >&2; exit 1; }
     done
     python3 tests/app/main_test.py --emulator="env WINEDEBUG=-all $wine" --system=Windows \
         "$top/bin/holdem.exe" TranscriptTest
-    echo "cross_test: $zip holds holdem.exe, README.md and LICENSE; its holdem.exe passes the transcript test"
+    echo "cross_test: $zip holds holdem.exe, README.txt and LICENSE.txt; its holdem.exe passes the transcript test"
 fi
 echo "cross_test: $system passes"

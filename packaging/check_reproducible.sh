@@ -20,6 +20,9 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
 git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || fail "$root is not a git checkout"
 [[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]] ||
     echo "check_reproducible: changes not yet committed are not part of the check" >&2
+# dpkg-deb gives a file the changelog's time only when the file is newer.
+(($(date -d "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Date)" +%s) <= $(date +%s))) ||
+    fail "debian/changelog's date is still to come, so the Debian packages keep their files' own times"
 rm -rf "$work" && mkdir -p "$work"
 version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 

@@ -113,15 +113,22 @@ inline CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> code
     (std::make_index_sequence<N>());
 }
 
+// The strength of the hand of `Cards` cards, cards or not, whose key is `key`; cardsOf() gives its
+// set of cards, asked for only when the key has a flush.
+template <std::size_t Cards, typename CardsOf>
+inline std::uint32_t strengthOfKey(const Tables& tables, HandKey key, CardsOf cardsOf) {
+    if (hasFlush(key)) [[unlikely]] {
+        return tables.strengthOfSuitRanks[suitRanksOf(cardsOf(), flushSuitOf(key))];
+    }
+    return strengthOfCell<Cards>(tables)[cellOf<Cards>(tables, rankSumOf(key))];
+}
+
 // The strength of five to seven integers, as handStrength gives it.
 template <std::size_t N>
 inline std::uint32_t strengthOf(std::span<const CardCode, N> codes) {
     const Tables& tables = kTables;
-    const HandKey key = handKeyOf(tables, codes);
-    if (hasFlush(key)) [[unlikely]] {
-        return tables.strengthOfSuitRanks[suitRanksOf(cardSetOf(tables, codes), flushSuitOf(key))];
-    }
-    return strengthOfCell<N>(tables)[cellOf<N>(tables, rankSumOf(key))];
+    return strengthOfKey<N>(tables, handKeyOf(tables, codes),
+                            [&] { return cardSetOf(tables, codes); });
 }
 
 }  // namespace holdem::detail

@@ -1,0 +1,96 @@
+// The equity of each player at a Texas hold'em table: the share of the pots each wins over every
+// way the unknown cards can fall, counted exactly or estimated by sampling.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "holdem/cards/card.h"
+#include "holdem/equity/range.h"
+
+namespace holdem {
+
+inline constexpr int kMinPlayers = 2;
+inline constexpr int kMaxPlayers = 10;
+
+// A pot in shares: divisible by every number of players who can tie, so that a tie of k players
+// gives each kPotShares / k exactly.
+inline constexpr std::uint64_t kPotShares = 2'520;
+
+enum class EquityMethod {
+    Automatic,  // Exact when it is estimated to finish in about a second, else Sampling
+    Exact,      // every deal of the hole cards and every completion of the board
+    Sampling,   // deals drawn at random from the seed
+};
+
+struct EquityOptions {
+    EquityMethod method = EquityMethod::Automatic;
+    // Sampling stops at the first of: every player's standard error at most this, this many
+    // showdowns (rounded up to a whole batch), this much time (zero for no limit).
+    double targetStandardError = 1e-4;
+    std::uint64_t maxShowdowns = 1'000'000'000;
+    std::chrono::milliseconds timeLimit{0};
+    std::uint64_t seed = 0;
+    // Threads to use; 0 for every core. The result does not depend on it.
+    unsigned threads = 0;
+    // Whether to give the equity of each hand of each player's range.
+    bool handEquities = false;
+    // Stops the calculation early when requested; the result then says so.
+    std::stop_token stop = {};
+    // Called with the fraction done, from 0 to 1, now and then, from one thread at a time.
+    std::function<void(double)> progress = {};
+};
+
+// What one hand of a range won, over the showdowns in which the player held it.
+struct HandEquity {
+    HoleCards cards{};
+    std::uint64_t showdowns = 0;
+    std::uint64_t wins = 0;       // showdowns won alone
+    std::uint64_t tieShares = 0;  // pot shares won in ties, in kPotShares of a pot
+    double equity = 0;
+};
+
+struct PlayerEquity {
+    // The share of the pots won: (wins * kPotShares + tieShares) / (showdowns * kPotShares).
+    double equity = 0;
+    // Of the equity, when sampled; 0 when exact.
+    double standardError = 0;
+    std::uint64_t wins = 0;       // showdowns won alone
+    std::uint64_t tieShares = 0;  // pot shares won in ties, in kPotShares of a pot
+    // Showdowns at which the player's best hand was of each category, by HandCategory.
+    std::array<std::uint64_t, kCategories> categories{};
+    // With handEquities, every hand of the player's range that a deal could give, in the order
+    // of parseRange; otherwise empty.
+    std::vector<HandEquity> hands;
+};
+
+struct EquityResult {
+    std::vector<PlayerEquity> players;
+    std::uint64_t showdowns = 0;
+    // True when every deal was counted: the figures are exact integer counts, the same on every
+    // machine and with any number of threads.
+    bool exact = false;
+    // True when the stop token ended the calculation. A stopped sampling is a valid estimate
+    // from the showdowns counted; a stopped enumeration counted only some boards, so its figures
+    // are not an estimate of the whole.
+    bool stopped = false;
+};
+
+// The equity of each player, given the hands each may hold (a range; one hand for known cards),
+// the board's known cards (0 to 5) and cards known to be out of the deck. A range's hands that
+// share a card with the board or the dead cards are left out; every deal of the remaining hands
+// in which no two players share a card is equally likely, and so is every completion of the
+// board from the cards left. The same inputs and seed give the same result with any number of
+// threads. Throws std::invalid_argument, saying what is wrong, for a code that is not a card, a
+// card given twice, fewer than 2 or more than 10 players, more than 5 board cards, a range with
+// a hand twice or no hand left, or ranges that leave no possible deal.
+EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
+                             std::span<const CardCode> board, std::span<const CardCode> dead,
+                             const EquityOptions& options = {});
+
+}  // namespace holdem

@@ -1,0 +1,36 @@
+// Ranges of hole cards in the usual text: AA, AKs, AKo, AK, QQ+, A2s+, 99-66, KQs-K9s, AhKh,
+// random.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "holdem/cards/card.h"
+
+namespace holdem {
+
+// A player's two hole cards: the higher rank first, and of a pair the lower suit first.
+using HoleCards = std::array<CardCode, 2>;
+
+// The hands of a range text: items joined by commas, blanks around them allowed.
+// - "AA", a pair: its six hands; "QQ+" the pair and every higher one; "99-66" the pairs between.
+// - "AKs" the four suited hands, "AKo" the twelve offsuit ones, "AK" all sixteen; "A2s+" raises
+//   the second rank up to just below the first (A2s to AKs); "KQs-K9s" the second ranks between.
+// - "AhKh" one hand; "random" every one of the 1,326 hands.
+// Ranks are 2-9, T, J, Q, K, A (letters in either case), suits h, c, d, s. Returns the hands
+// without repeats, ordered by their first card's code and then the second's. Throws
+// std::invalid_argument naming the item at fault and its position (1 for the first character)
+// for text that is not a range.
+std::vector<HoleCards> parseRange(std::string_view text);
+
+// The text of two distinct valid cards in the order of HoleCards, such as "AhKh"; throws
+// std::invalid_argument otherwise.
+std::string textOfHoleCards(HoleCards cards);
+
+// Two distinct valid cards in the order of HoleCards. Throws std::invalid_argument when they are
+// not two distinct cards.
+HoleCards holeCardsOf(CardCode first, CardCode second);
+
+}  // namespace holdem

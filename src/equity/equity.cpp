@@ -1,0 +1,68 @@
+// The equity calculation: the table made from the inputs, the method chosen, the counts turned
+// into the result.
+#include "holdem/equity/equity.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "exact.h"
+#include "sampling.h"
+#include "table.h"
+#include "tally.h"
+
+namespace holdem {
+
+namespace {
+
+double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieShares) {
+    if (showdowns == 0) return 0;
+    return static_cast<double>(wins * kPotShares + tieShares) /
+           (static_cast<double>(showdowns) * static_cast<double>(kPotShares));
+}
+
+EquityResult resultOf(const equity::Table& table, const equity::Tally& tally, bool exact,
+                      bool stopped, bool handEquities) {
+    EquityResult result;
+    result.showdowns = tally.showdowns;
+    result.exact = exact && !stopped;
+    result.stopped = stopped;
+    for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
+        const equity::Seat& s = table.seats[seat];
+        PlayerEquity player;
+        for (std::size_t j = 0; j < s.hands.size(); ++j) {
+            const equity::HandTally& counts = tally.hands[s.firstTally + j];
+            player.wins += counts.wins;
+            player.tieShares += counts.tieShares;
+            if (handEquities) {
+                player.hands.push_back({s.hands[j], counts.showdowns, counts.wins, counts.tieShares,
+                                        equityOf(counts.showdowns, counts.wins, counts.tieShares)});
+            }
+        }
+        player.equity = equityOf(tally.showdowns, player.wins, player.tieShares);
+        player.standardError = exact ? 0 : equity::standardErrorOf(tally, table, seat);
+        player.categories = tally.categories[seat];
+        result.players.push_back(std::move(player));
+    }
+    return result;
+}
+
+}  // namespace
+
+EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
+                             std::span<const CardCode> board, std::span<const CardCode> dead,
+                             const EquityOptions& options) {
+    const equity::Table table = equity::makeTable(ranges, board, dead);
+    const unsigned threads =
+        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    bool exact = options.method == EquityMethod::Exact;
+    if (options.method == EquityMethod::Automatic) {
+        exact = equity::exactOperations(table) <=
+                equity::kExactOperationsPerSecond * static_cast<double>(threads);
+    }
+    equity::Tally tally(table);
+    const bool finished = exact ? equity::countEveryShowdown(table, threads, options, tally)
+                                : equity::sampleShowdowns(table, threads, options, tally);
+    return resultOf(table, tally, exact, !finished, options.handEquities);
+}
+
+}  // namespace holdem

@@ -1,0 +1,158 @@
+// The range parser: each item of the text becomes the hands it names.
+#include "holdem/equity/range.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "holdem/cards/card_text.h"
+
+namespace holdem {
+
+namespace {
+
+enum class Suitedness { Any, Suited, Offsuit };
+
+// Every hand of two given ranks with the given suitedness (a pair when the ranks are equal).
+void addHands(Rank high, Rank low, Suitedness suitedness, std::vector<HoleCards>& hands) {
+    for (Suit first = kHearts; first <= kSpades; ++first) {
+        for (Suit second = kHearts; second <= kSpades; ++second) {
+            if (high == low && second <= first) continue;
+            const bool suited = first == second;
+            if (suitedness == Suitedness::Suited && !suited) continue;
+            if (suitedness == Suitedness::Offsuit && suited) continue;
+            hands.push_back({makeCard(first, high), makeCard(second, low)});
+        }
+    }
+}
+
+// A class of hands such as "AKs": two ranks, the first not lower, and the suitedness.
+struct HandClass {
+    Rank high = 0;
+    Rank low = 0;
+    Suitedness suitedness = Suitedness::Any;
+};
+
+[[noreturn]] void refuse(std::string_view text, std::size_t at, std::string_view item,
+                         std::string_view why) {
+    throw std::invalid_argument("range \"" + std::string(text) + "\": \"" + std::string(item) +
+                                "\" at character " + std::to_string(at + 1) + " " +
+                                std::string(why));
+}
+
+// The class of a text such as "AK", "AKs", "AKo" or "QQ", or nothing-valued high 0.
+HandClass classOf(std::string_view text) {
+    HandClass c;
+    if (text.size() < 2 || text.size() > 3) return {};
+    c.high = rankOfCharacter(text[0]);
+    c.low = rankOfCharacter(text[1]);
+    if (c.high == 0 || c.low == 0) return {};
+    if (c.low > c.high) std::swap(c.high, c.low);
+    if (text.size() == 3) {
+        if (c.high == c.low) return {};
+        if (text[2] == 's') {
+            c.suitedness = Suitedness::Suited;
+        } else if (text[2] == 'o') {
+            c.suitedness = Suitedness::Offsuit;
+        } else {
+            return {};
+        }
+    }
+    return c;
+}
+
+constexpr std::string_view kClassHelp =
+    "is not a hand: write AA, AKs, AKo, AK, QQ+, A2s+, 99-66, KQs-K9s, AhKh or random";
+
+// Adds the hands of one item of the text, found at position `at`.
+void addItem(std::string_view text, std::size_t at, std::string_view item,
+             std::vector<HoleCards>& hands) {
+    if (item.empty()) refuse(text, at, item, "is empty: a comma must stand between two hands");
+    if (item == "random") {
+        for (std::size_t i = 0; i < kAllCards.size(); ++i) {
+            for (std::size_t j = i + 1; j < kAllCards.size(); ++j)
+                hands.push_back(holeCardsOf(kAllCards[i], kAllCards[j]));
+        }
+        return;
+    }
+    if (item.size() == 4 && suitOfCharacter(item[1]) != 0) {
+        CardCode first = 0;
+        CardCode second = 0;
+        try {
+            first = cardOfText(item.substr(0, 2));
+            second = cardOfText(item.substr(2, 2));
+        } catch (const std::invalid_argument&) {
+            refuse(text, at, item, "is not two cards such as AhKh");
+        }
+        if (first == second) refuse(text, at, item, "holds one card twice");
+        hands.push_back(holeCardsOf(first, second));
+        return;
+    }
+    if (const auto dash = item.find('-'); dash != std::string_view::npos) {
+        const HandClass from = classOf(item.substr(0, dash));
+        const HandClass to = classOf(item.substr(dash + 1));
+        if (from.high == 0 || to.high == 0) refuse(text, at, item, kClassHelp);
+        if (from.suitedness != to.suitedness)
+            refuse(text, at, item, "joins hands of different suitedness");
+        if (from.high == from.low && to.high == to.low) {
+            for (Rank r = std::min(from.high, to.high); r <= std::max(from.high, to.high); ++r)
+                addHands(r, r, Suitedness::Any, hands);
+            return;
+        }
+        if (from.high != to.high || from.high == from.low || to.high == to.low)
+            refuse(text, at, item, "must keep its first rank, as in KQs-K9s, or join pairs");
+        for (Rank r = std::min(from.low, to.low); r <= std::max(from.low, to.low); ++r)
+            addHands(from.high, r, from.suitedness, hands);
+        return;
+    }
+    const bool plus = item.back() == '+';
+    const HandClass c = classOf(plus ? item.substr(0, item.size() - 1) : item);
+    if (c.high == 0) refuse(text, at, item, kClassHelp);
+    if (!plus) {
+        addHands(c.high, c.low, c.suitedness, hands);
+    } else if (c.high == c.low) {
+        for (Rank r = c.high; r <= kAce; ++r) addHands(r, r, Suitedness::Any, hands);
+    } else {
+        for (Rank r = c.low; r < c.high; ++r) addHands(c.high, r, c.suitedness, hands);
+    }
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+HoleCards holeCardsOf(CardCode first, CardCode second) {
+    if (!isValidCard(first) || !isValidCard(second) || first == second)
+        throw std::invalid_argument("hole cards " + std::to_string(first) + " and " +
+                                    std::to_string(second) + " are not two distinct cards");
+    const auto before = [](CardCode a, CardCode b) {
+        return rankOf(a) != rankOf(b) ? rankOf(a) > rankOf(b) : suitOf(a) < suitOf(b);
+    };
+    return before(first, second) ? HoleCards{first, second} : HoleCards{second, first};
+}
+
+std::string textOfHoleCards(HoleCards cards) {
+    const HoleCards ordered = holeCardsOf(cards[0], cards[1]);
+    return textOfCard(ordered[0]) + textOfCard(ordered[1]);
+}
+
+std::vector<HoleCards> parseRange(std::string_view text) {
+    std::vector<HoleCards> hands;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        std::size_t begin = start;
+        std::size_t end = comma;
+        while (begin < end && isBlank(text[begin])) ++begin;
+        while (end > begin && isBlank(text[end - 1])) --end;
+        addItem(text, begin, text.substr(begin, end - begin), hands);
+        if (comma == text.size()) break;
+        start = comma + 1;
+    }
+    std::sort(hands.begin(), hands.end());
+    hands.erase(std::unique(hands.begin(), hands.end()), hands.end());
+    return hands;
+}
+
+}  // namespace holdem

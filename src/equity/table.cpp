@@ -1,0 +1,122 @@
+// The inputs of an equity calculation checked and laid out for counting.
+#include "table.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include "holdem/cards/card_text.h"
+#include "holdem/equity/equity.h"
+#include "holdem/eval/strength.h"
+
+namespace holdem::equity {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& why) {
+    throw std::invalid_argument("equity: " + why);
+}
+
+std::string nameOf(CardCode card) {
+    return isValidCard(card) ? textOfCard(card) : std::to_string(card);
+}
+
+std::string playerName(std::size_t seat) {
+    return "player " + std::to_string(seat + 1);
+}
+
+// The hand in the order of HoleCards, refused when it is not two distinct cards.
+HoleCards checkedHand(std::size_t seat, const HoleCards& hand) {
+    try {
+        return holeCardsOf(hand[0], hand[1]);
+    } catch (const std::invalid_argument& error) {
+        refuse(playerName(seat) + ": " + error.what());
+    }
+}
+
+// Adds a card to the known set, refusing one that is not a card or is known already.
+void addKnown(CardCode card, detail::CardSet& known) {
+    if (!isValidCard(card)) refuse(std::to_string(card) + " is not a card code");
+    if ((known & bitOf(card)) != 0) refuse("the card " + nameOf(card) + " is given twice");
+    known |= bitOf(card);
+}
+
+// True when the seats from `seat` on can each take a hand that shares no card with `used`.
+bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, detail::CardSet used) {
+    if (seat == seats.size()) return true;
+    for (const HandValue& value : seats[seat]->values) {
+        if ((value.cards & used) == 0 && canDeal(seats, seat + 1, used | value.cards)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
+                std::span<const CardCode> dead) {
+    if (ranges.size() < kMinPlayers || ranges.size() > kMaxPlayers)
+        refuse(std::to_string(ranges.size()) + " players: a table seats 2 to 10");
+    if (board.size() > kBestHandCards)
+        refuse(std::to_string(board.size()) + " board cards: a board holds at most 5");
+    Table table;
+    for (CardCode card : board) {
+        addKnown(card, table.known);
+        table.board = withCard(table.board, card);
+    }
+    for (CardCode card : dead) addKnown(card, table.known);
+    table.missing = kBestHandCards - static_cast<int>(board.size());
+
+    // The cards of a player with one hand are known too, and may be given only once.
+    detail::CardSet fixed = 0;
+    for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
+        if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
+        if (ranges[seat].size() != 1) continue;
+        for (CardCode card : checkedHand(seat, ranges[seat][0])) {
+            if (((table.known | fixed) & bitOf(card)) != 0)
+                refuse("the card " + nameOf(card) + " is given twice");
+            fixed |= bitOf(card);
+        }
+    }
+
+    for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
+        Seat out;
+        std::vector<detail::CardSet> seen;
+        for (const HoleCards& hand : ranges[seat]) {
+            const HoleCards cards = checkedHand(seat, hand);
+            const HandValue value = withCard(withCard(HandValue{}, cards[0]), cards[1]);
+            if (std::find(seen.begin(), seen.end(), value.cards) != seen.end())
+                refuse(playerName(seat) + "'s range holds " + textOfHoleCards(cards) + " twice");
+            seen.push_back(value.cards);
+            if ((value.cards & table.known) != 0) continue;
+            out.hands.push_back(cards);
+            out.values.push_back(value);
+        }
+        if (out.hands.empty())
+            refuse(playerName(seat) +
+                   "'s range has no hand left once the board and the dead cards are out");
+        out.firstTally = table.hands;
+        table.hands += out.hands.size();
+        table.seats.push_back(std::move(out));
+    }
+
+    std::vector<const Seat*> bySize;
+    for (const Seat& seat : table.seats) bySize.push_back(&seat);
+    std::stable_sort(bySize.begin(), bySize.end(), [](const Seat* a, const Seat* b) {
+        return a->hands.size() < b->hands.size();
+    });
+    if (!canDeal(bySize, 0, table.known)) refuse("the ranges leave no deal without a shared card");
+
+    for (CardCode card : kAllCards) {
+        if (((table.known | fixed) & bitOf(card)) == 0) table.deck.push_back(card);
+    }
+    const auto left = kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(ranges.size());
+    if (left < table.missing)
+        refuse("too few cards are left to complete the board once the players hold theirs");
+
+    for (std::uint32_t strength = 1; strength <= kStrongestHand; ++strength)
+        table.strongestOfCategory[static_cast<std::size_t>(categoryOf(strength))] = strength;
+    return table;
+}
+
+}  // namespace holdem::equity

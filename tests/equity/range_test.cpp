@@ -1,0 +1,127 @@
+// Tests of the range parser: the hands each text means, and the texts it refuses.
+#include "holdem/equity/range.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace holdem {
+namespace {
+
+// The hands of a list of two-card texts, in the parser's order, written independently of it.
+std::vector<std::string> textsOf(const std::vector<HoleCards>& hands) {
+    std::vector<std::string> texts;
+    for (const HoleCards& hand : hands) texts.push_back(textOfHoleCards(hand));
+    return texts;
+}
+
+TEST(RangeTest, SmallTextsGiveExactlyTheirHands) {
+    const struct {
+        const char* text;
+        std::set<std::string> hands;
+    } cases[] = {
+        {"AA", {"AhAc", "AhAd", "AhAs", "AcAd", "AcAs", "AdAs"}},
+        {"AKs", {"AhKh", "AcKc", "AdKd", "AsKs"}},
+        {"KAs", {"AhKh", "AcKc", "AdKd", "AsKs"}},
+        {"AhKh", {"AhKh"}},
+        {"KhAh", {"AhKh"}},
+        {"2c2d", {"2c2d"}},
+        {"AhKh, AhKh ,AhKh", {"AhKh"}},
+        {"tt", {"ThTc", "ThTd", "ThTs", "TcTd", "TcTs", "TdTs"}},
+        {"AsKd,QQ-QQ", {"AsKd", "QhQc", "QhQd", "QhQs", "QcQd", "QcQs", "QdQs"}},
+    };
+    for (const auto& c : cases) {
+        const auto texts = textsOf(parseRange(c.text));
+        EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), c.hands) << c.text;
+        EXPECT_EQ(texts.size(), c.hands.size()) << c.text << ": a hand twice";
+    }
+}
+
+TEST(RangeTest, ClassesPlusesAndSpansCountTheirHands) {
+    // Counts from the rules: 6 a pair, 4 a suited class, 12 an offsuit one, 16 both.
+    const struct {
+        const char* text;
+        std::size_t hands;
+    } cases[] = {
+        {"AKo", 12},          {"AK", 16},
+        {"QQ+", 18},          {"22+", 78},
+        {"AA+", 6},           {"A2s+", 48},
+        {"KTo+", 36},         {"KT+", 48},
+        {"99-66", 24},        {"66-99", 24},
+        {"KQs-K9s", 16},      {"K9s-KQs", 16},
+        {"QQ+,AKs", 22},      {"22+,A2s+,KTo+", 162},
+        {"random", 1'326},    {"random,AA", 1'326},
+        {"AA,KK,QQ,QQ+", 18},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseRange(c.text).size(), c.hands) << c.text;
+}
+
+TEST(RangeTest, PlusRaisesTheSecondRankUpToBelowTheFirst) {
+    const auto texts = textsOf(parseRange("KTs+"));
+    const std::set<std::string> got(texts.begin(), texts.end());
+    std::set<std::string> want;
+    for (const char* second : {"T", "J", "Q"}) {
+        for (const char* suit : {"h", "c", "d", "s"})
+            want.insert(std::string("K") + suit + second + suit);
+    }
+    EXPECT_EQ(got, want);
+}
+
+TEST(RangeTest, EveryHandIsTwoDistinctCardsInOrder) {
+    for (const HoleCards& hand : parseRange("random")) {
+        EXPECT_TRUE(isValidCard(hand[0]) && isValidCard(hand[1]));
+        EXPECT_TRUE(rankOf(hand[0]) > rankOf(hand[1]) ||
+                    (rankOf(hand[0]) == rankOf(hand[1]) && suitOf(hand[0]) < suitOf(hand[1])));
+    }
+    const auto hands = parseRange("random");
+    EXPECT_TRUE(std::is_sorted(hands.begin(), hands.end()));
+}
+
+TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
+    const struct {
+        const char* text;
+        const char* item;
+        int position;
+    } cases[] = {
+        {"", "\"\"", 1},
+        {"AA,", "\"\"", 4},
+        {"AA,,KK", "\"\"", 4},
+        {"AX", "\"AX\"", 1},
+        {"AA, AKx", "\"AKx\"", 5},
+        {"AAs", "\"AAs\"", 1},
+        {"AhAh", "\"AhAh\"", 1},
+        {"AhKx", "\"AhKx\"", 1},
+        {"1h2h", "\"1h2h\"", 1},
+        {"99-A8", "\"99-A8\"", 1},
+        {"KQs-K9o", "\"KQs-K9o\"", 1},
+        {"KQs-J9s", "\"KQs-J9s\"", 1},
+        {"AK++", "\"AK++\"", 1},
+        {"Random", "\"Random\"", 1},
+        {"AKs AQs", "\"AKs AQs\"", 1},
+        {"Ah", "\"Ah\"", 1},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseRange(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const std::invalid_argument& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.item), std::string::npos) << c.text << ": " << message;
+            EXPECT_NE(message.find("character " + std::to_string(c.position)), std::string::npos)
+                << c.text << ": " << message;
+        }
+    }
+}
+
+TEST(RangeTest, HoleCardsAreTwoDistinctCards) {
+    EXPECT_EQ(holeCardsOf(413, 114), (HoleCards{114, 413}));
+    EXPECT_EQ(holeCardsOf(414, 114), (HoleCards{114, 414}));
+    for (const auto& pair : {HoleCards{114, 114}, HoleCards{101, 102}, HoleCards{0, 414}})
+        EXPECT_THROW(holeCardsOf(pair[0], pair[1]), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace holdem

@@ -1,6 +1,5 @@
 // Tests of the strength that orders hands as a showdown does.
 #include "holdem/eval/strength.h"
-#include "holdem/version.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include "holdem/version.h"
 
 namespace holdem {
 namespace {

@@ -91,7 +91,7 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
         }
         for (std::size_t seat = 0; seat < seats; ++seat)
             strength[seat] = handStrength(joined(board, table.seats[seat].values[hand[seat]]));
-        settle(table, hand.data(), strength.data(), tally);
+        settle(table, hand.data(), strength.data(), 1, tally);
     }
 }
 

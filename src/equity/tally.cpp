@@ -20,24 +20,25 @@ void Tally::add(const Tally& other) {
 }
 
 void settle(const Table& table, const std::size_t* hand, const std::uint32_t* strength,
-            Tally& tally) {
+            std::uint64_t count, Tally& tally) {
     const std::size_t seats = table.seats.size();
     const std::uint32_t best = *std::max_element(strength, strength + seats);
     const auto winners = static_cast<std::uint64_t>(std::count(strength, strength + seats, best));
     const std::uint64_t share = kPotShares / winners;
     for (std::size_t seat = 0; seat < seats; ++seat) {
         HandTally& counts = tally.hands[table.seats[seat].firstTally + hand[seat]];
-        ++counts.showdowns;
-        ++tally.categories[seat][static_cast<std::size_t>(categoryIn(table, strength[seat]))];
+        counts.showdowns += count;
+        tally.categories[seat][static_cast<std::size_t>(categoryIn(table, strength[seat]))] +=
+            count;
         if (strength[seat] != best) continue;
         if (winners == 1) {
-            ++counts.wins;
+            counts.wins += count;
         } else {
-            counts.tieShares += share;
+            counts.tieShares += share * count;
         }
-        tally.squaredShares[seat] += share * share;
+        tally.squaredShares[seat] += share * share * count;
     }
-    ++tally.showdowns;
+    tally.showdowns += count;
 }
 
 }  // namespace holdem::equity

@@ -30,8 +30,9 @@ struct Tally {
     std::uint64_t showdowns = 0;
 };
 
-// One showdown: seat i holds its hand hand[i] with the strength strength[i].
+// A showdown taken `count` times (modulo 2^64, so that a count of 2^64 - 1 takes one away): seat i
+// holds its hand hand[i] with the strength strength[i].
 void settle(const Table& table, const std::size_t* hand, const std::uint32_t* strength,
-            Tally& tally);
+            std::uint64_t count, Tally& tally);
 
 }  // namespace holdem::equity

@@ -82,6 +82,35 @@ TEST(HandValueTest, ABoardJoinedWithHoleCardsIsTheWholeHand) {
     }
 }
 
+TEST(HandValueTest, TheRankStrengthIsThatOfTheSameRanksWithoutAFlush) {
+    for (std::size_t size = 5; size <= 7; ++size) {
+        int flushes = 0;
+        for (auto cards : randomHands(size, 20'000)) {
+            HandValue value;
+            for (CardCode card : cards) value = withCard(value, card);
+            // The same ranks with suits in turn over the sorted ranks: no rank twice in a suit,
+            // and at most two cards of a suit.
+            std::sort(cards.begin(), cards.end(),
+                      [](CardCode a, CardCode b) { return rankOf(a) < rankOf(b); });
+            std::vector<CardCode> spread;
+            for (std::size_t i = 0; i < cards.size(); ++i)
+                spread.push_back(makeCard(kHearts + static_cast<Suit>(i % 4), rankOf(cards[i])));
+            HandValue unsuited;
+            for (CardCode card : spread) unsuited = withCard(unsuited, card);
+            flushes += handStrength(value) != handStrength(unsuited) ? 1 : 0;
+            ASSERT_EQ(rankStrength(value), handStrength(unsuited)) << size << " cards";
+        }
+        EXPECT_GT(flushes, 0) << size << " cards: no flush among the hands";
+    }
+}
+
+TEST(HandValueTest, TheRankStrengthCountsRepeatedCardsByRank) {
+    HandValue value;
+    for (CardCode card : {114, 114, 114, 114, 113, 102, 103}) value = withCard(value, card);
+    const std::array<CardCode, 7> quads = {114, 214, 314, 414, 113, 102, 103};
+    EXPECT_EQ(rankStrength(value), handStrength(quads));
+}
+
 TEST(HandValueTest, OnlyFiveToSevenCardsHaveAStrength) {
     HandValue value;
     const CardCode cards[] = {114, 113, 112, 111, 110, 209, 308, 407};
@@ -89,6 +118,7 @@ TEST(HandValueTest, OnlyFiveToSevenCardsHaveAStrength) {
         value = withCard(value, cards[size - 1]);
         if (size < 5 || size > 7) {
             EXPECT_EQ(handStrength(value), 0u) << size;
+            EXPECT_EQ(rankStrength(value), 0u) << size;
         } else {
             EXPECT_EQ(handStrength(value), kStrongestHand) << size;
         }

@@ -51,4 +51,22 @@ HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const HandValue& value) {
     }
 }
 
+// The strength that the ranks of a value of five, six or seven cards have without a flush: that
+// of the same ranks with no five of one suit. Only the ranks count, so cards may repeat; assumes
+// at most four of a rank. 0 for a value of any other size. A hand with a flush has no full house
+// or four of a kind, so its strength is handStrength's, and otherwise this one.
+HOLDEM_ALWAYS_INLINE std::uint32_t rankStrength(const HandValue& value) {
+    const auto& tables = detail::kTables;
+    switch (value.size) {
+        case kBestHandCards:
+            return detail::strengthOfRanks<kBestHandCards>(tables, value.key);
+        case kBestHandCards + 1:
+            return detail::strengthOfRanks<kBestHandCards + 1>(tables, value.key);
+        case kCardsPerHand:
+            return detail::strengthOfRanks<kCardsPerHand>(tables, value.key);
+        default:
+            return 0;
+    }
+}
+
 }  // namespace holdem

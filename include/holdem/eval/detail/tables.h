@@ -113,6 +113,13 @@ inline CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> code
     (std::make_index_sequence<N>());
 }
 
+// The strength of the ranks of a key of `Cards` cards, cards or not, as if no five of them shared
+// a suit.
+template <std::size_t Cards>
+inline std::uint32_t strengthOfRanks(const Tables& tables, HandKey key) {
+    return strengthOfCell<Cards>(tables)[cellOf<Cards>(tables, rankSumOf(key))];
+}
+
 // The strength of the hand of `Cards` cards, cards or not, whose key is `key`; cardsOf() gives its
 // set of cards, asked for only when the key has a flush.
 template <std::size_t Cards, typename CardsOf>
@@ -120,7 +127,7 @@ inline std::uint32_t strengthOfKey(const Tables& tables, HandKey key, CardsOf ca
     if (hasFlush(key)) [[unlikely]] {
         return tables.strengthOfSuitRanks[suitRanksOf(cardsOf(), flushSuitOf(key))];
     }
-    return strengthOfCell<Cards>(tables)[cellOf<Cards>(tables, rankSumOf(key))];
+    return strengthOfRanks<Cards>(tables, key);
 }
 
 // The strength of five to seven integers, as handStrength gives it.

@@ -23,24 +23,26 @@ double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieSh
 EquityResult resultOf(const equity::Table& table, const equity::Tally& tally, bool exact,
                       bool stopped, bool handEquities) {
     EquityResult result;
-    result.showdowns = tally.showdowns;
+    result.showdowns = equity::showdownsOf(table, tally);
     result.exact = exact && !stopped;
     result.stopped = stopped;
     for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
         const equity::Seat& s = table.seats[seat];
+        equity::Counts total;
         PlayerEquity player;
         for (std::size_t j = 0; j < s.hands.size(); ++j) {
-            const equity::HandTally& counts = tally.hands[s.firstTally + j];
-            player.wins += counts.wins;
-            player.tieShares += counts.tieShares;
+            const equity::Counts& counts = tally.hands[s.firstTally + j];
+            total.add(counts);
             if (handEquities) {
                 player.hands.push_back({s.hands[j], counts.showdowns, counts.wins, counts.tieShares,
                                         equityOf(counts.showdowns, counts.wins, counts.tieShares)});
             }
         }
-        player.equity = equityOf(tally.showdowns, player.wins, player.tieShares);
+        player.wins = total.wins;
+        player.tieShares = total.tieShares;
+        player.categories = total.categories;
+        player.equity = equityOf(result.showdowns, player.wins, player.tieShares);
         player.standardError = exact ? 0 : equity::standardErrorOf(tally, table, seat);
-        player.categories = tally.categories[seat];
         result.players.push_back(std::move(player));
     }
     return result;

@@ -1,13 +1,18 @@
-// Exact equity. Each deal of the players' hands is counted in two parts. The rank part takes every
-// completion of the board by the multiset of its ranks, with the number of completions that have
-// those ranks, as if no one made a flush: each player's strength is then that of the ranks alone.
-// The flush part visits each completion on which some player makes a flush, and there adds the
-// showdown as it is and takes away the one the rank part counted. The counts are kept modulo 2^64,
-// so that a piece may take away more than it adds: the sum of all pieces is exact.
+// Exact equity. The deals of the players' hands fall into classes that differ only by a change of
+// suits that leaves the board and the dead cards as they are; such deals have the same counts, so
+// each class is counted once, for one of its deals, and its counts go to the hands of every deal
+// in it. A deal is counted in two parts. The rank part takes every completion of the board by the
+// multiset of its ranks, with the number of completions that have those ranks, as if no one made a
+// flush: each player's strength is then that of the ranks alone. The flush part takes the
+// completions on which some player makes a flush, by the cards they add of that suit and the
+// multiset of the ranks of the others, and there adds the showdown as it is and takes away the
+// one the rank part counted. Counts are kept modulo 2^64, so that a piece of the work may take
+// away more than it adds: the sum of all pieces is exact.
 #include "exact.h"
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 
 #include "workers.h"
@@ -22,164 +27,228 @@ constexpr std::uint64_t kTakeAway = ~std::uint64_t{0};
 constexpr std::uint64_t binomial(int n, int k) {
     if (k < 0 || k > n) return 0;
     std::uint64_t result = 1;
-    for (int i = 0; i < k; ++i) result = result * static_cast<std::uint64_t>(n - i) / (i + 1);
+    for (int i = 0; i < k; ++i)
+        result = result * static_cast<std::uint64_t>(n - i) / static_cast<std::uint64_t>(i + 1);
     return result;
 }
 
-// A piece of work: for every deal whose first player holds hand firstHand, the rank part, or the
-// flush part in one suit of the completions whose lowest card of that suit has rank `lowest` (0:
-// those that add no card of that suit).
+// A deal: the place of each seat's hand in its range.
+using Deal = std::array<std::size_t, kMaxPlayers>;
+
+// What each seat met in one class of deals.
+using ClassCounts = std::array<Counts, kMaxPlayers>;
+
+// A piece of work for one class of deals: the rank part, or the flush part in one suit of the
+// completions whose lowest card of that suit has rank `lowest` (0: those that add none of it).
 struct Piece {
-    std::size_t firstHand = 0;
+    std::size_t dealClass = 0;
     bool flush = false;
     Suit suit = 0;
     Rank lowest = 0;
 };
 
-// Counts pieces into a tally of its own.
-class DealCounter {
+// Every deal of the table, in the order of the seats' hands.
+void dealFrom(const Table& table, std::size_t seat, detail::CardSet used, Deal& deal,
+              std::vector<Deal>& deals) {
+    if (seat == table.seats.size()) {
+        deals.push_back(deal);
+        return;
+    }
+    const Seat& s = table.seats[seat];
+    for (std::size_t j = 0; j < s.values.size(); ++j) {
+        if ((s.values[j].cards & used) != 0) continue;
+        deal[seat] = j;
+        dealFrom(table, seat + 1, used | s.values[j].cards, deal, deals);
+    }
+}
+
+// The changes of suits, as the new suit of each, that leave the board and the dead cards as they
+// are.
+std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
+    const detail::CardSet dead = table.known & ~table.board.cards;
+    std::array<Suit, kSuits> change = {kHearts, kClubs, kDiamonds, kSpades};
+    std::vector<std::array<Suit, kSuits>> changes;
+    const auto moved = [&](detail::CardSet cards) {
+        detail::CardSet result = 0;
+        for (CardCode card : kAllCards) {
+            if ((bitOf(card) & cards) != 0)
+                result |= bitOf(makeCard(change[static_cast<std::size_t>(suitOf(card) - kHearts)],
+                                         rankOf(card)));
+        }
+        return result;
+    };
+    do {
+        if (moved(table.board.cards) == table.board.cards && moved(dead) == dead)
+            changes.push_back(change);
+    } while (std::next_permutation(change.begin(), change.end()));
+    return changes;
+}
+
+// The key of a deal's class: the least, over the changes of suits, of its seats' cards changed.
+using ClassKey = std::array<CardCode, 2 * kMaxPlayers>;
+
+ClassKey classKeyOf(const Table& table, const Deal& deal,
+                    const std::vector<std::array<Suit, kSuits>>& changes) {
+    ClassKey least{};
+    bool first = true;
+    for (const auto& change : changes) {
+        ClassKey key{};
+        for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
+            const HoleCards& hand = table.seats[seat].hands[deal[seat]];
+            const auto moved = [&](CardCode card) {
+                return makeCard(change[static_cast<std::size_t>(suitOf(card) - kHearts)],
+                                rankOf(card));
+            };
+            const HoleCards changed = holeCardsOf(moved(hand[0]), moved(hand[1]));
+            key[2 * seat] = changed[0];
+            key[2 * seat + 1] = changed[1];
+        }
+        if (first || key < least) least = key;
+        first = false;
+    }
+    return least;
+}
+
+// Counts pieces of classes, each for the deal that stands for its class, into counts by class.
+class ClassCounter {
   public:
-    explicit DealCounter(const Table& table) : table_(table), tally_(table) {}
+    ClassCounter(const Table& table, const std::vector<Deal>& deals,
+                 const std::vector<std::size_t>& standing, std::vector<ClassCounts>& counts)
+        : table_(table), deals_(deals), standing_(standing), counts_(counts) {}
 
     void count(const Piece& piece) {
-        const Seat& first = table_.seats[0];
-        hand_[0] = piece.firstHand;
-        hole_[0] = first.values[piece.firstHand];
-        deal(1, table_.known | hole_[0].cards, piece);
+        const Deal& deal = deals_[standing_[piece.dealClass]];
+        used_ = table_.known;
+        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
+            hole_[seat] = table_.seats[seat].values[deal[seat]];
+            used_ |= hole_[seat].cards;
+            into_[seat] = &counts_[piece.dealClass][seat];
+        }
+        if (piece.flush) {
+            countFlushes(piece.suit, piece.lowest);
+        } else {
+            countRanks();
+        }
     }
-
-    Tally& tally() { return tally_; }
 
   private:
-    void deal(std::size_t seat, detail::CardSet used, const Piece& piece) {
-        if (seat == table_.seats.size()) {
-            used_ = used;
-            if (piece.flush) {
-                countFlushes(piece.suit, piece.lowest);
-            } else {
-                countRanks();
-            }
-            return;
-        }
-        const Seat& s = table_.seats[seat];
-        for (std::size_t j = 0; j < s.values.size(); ++j) {
-            if ((s.values[j].cards & used) != 0) continue;
-            hand_[seat] = j;
-            hole_[seat] = s.values[j];
-            deal(seat + 1, used | s.values[j].cards, piece);
-        }
-    }
-
     bool isLeft(CardCode card) const { return (bitOf(card) & used_) == 0; }
 
-    // The rank part of the deal.
-    void countRanks() {
+    // The cards left of each rank, leaving out those of `suit` unless it is 0.
+    void countLeft(Suit leftOut) {
         for (Rank rank = kTwo; rank <= kAce; ++rank) {
             int left = 0;
             for (Suit suit = kHearts; suit <= kSpades; ++suit)
-                left += isLeft(makeCard(suit, rank)) ? 1 : 0;
+                left += suit != leftOut && isLeft(makeCard(suit, rank)) ? 1 : 0;
             left_[static_cast<std::size_t>(rank)] = left;
         }
-        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat)
-            base_[seat] = joined(table_.board, hole_[seat]);
-        countRankMultisets(kTwo, table_.missing, 1, HandValue{});
     }
 
-    // Every multiset of `missing` ranks from `rank` up, added to `ranks`, taken `ways` times.
-    void countRankMultisets(Rank rank, int missing, std::uint64_t ways, HandValue ranks) {
+    void countRanks() {
+        countLeft(0);
+        flushes_.fill(false);
+        countRankMultisets(kTwo, table_.missing, 1, table_.board);
+    }
+
+    // Every multiset of `missing` ranks from `rank` up of the cards left_ counts, added to
+    // `board`, taken as often as cards give it. A flushing seat's strength is flush_[seat], every
+    // other's that of the ranks; with a flush for anyone the showdown of ranks alone is taken away.
+    void countRankMultisets(Rank rank, int missing, std::uint64_t ways, HandValue board) {
         if (missing == 0) {
-            for (std::size_t seat = 0; seat < table_.seats.size(); ++seat)
-                strength_[seat] = rankStrength(joined(base_[seat], ranks));
-            settle(table_, hand_.data(), strength_.data(), ways, tally_);
+            bool anyFlush = false;
+            for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
+                rankOnly_[seat] = rankStrength(joined(board, hole_[seat]));
+                strength_[seat] = flushes_[seat] ? flush_[seat] : rankOnly_[seat];
+                anyFlush = anyFlush || flushes_[seat];
+            }
+            settle(table_, strength_.data(), ways, into_.data());
+            if (anyFlush) settle(table_, rankOnly_.data(), ways * kTakeAway, into_.data());
             return;
         }
         if (rank > kAce) return;
         const int left = left_[static_cast<std::size_t>(rank)];
-        // Only the rank counts, so any card of it stands for all of them.
+        // Only the ranks of these cards count, so one card of the rank stands for all of them.
         const CardCode card = makeCard(kHearts, rank);
         for (int taken = 0; taken <= std::min(left, missing); ++taken) {
-            countRankMultisets(rank + 1, missing - taken, ways * binomial(left, taken), ranks);
-            ranks = withCard(ranks, card);
+            countRankMultisets(rank + 1, missing - taken, ways * binomial(left, taken), board);
+            board = withCard(board, card);
         }
     }
 
-    // The flush part of the deal in one suit.
+    // The completions on which someone makes a flush of `suit` and whose lowest card of it has
+    // rank `lowest`.
     void countFlushes(Suit suit, Rank lowest) {
-        int onBoard = 0;
+        suitedBoard_ = HandValue{};
         for (CardCode card : kAllCards) {
-            if (suitOf(card) == suit && (bitOf(card) & table_.board.cards) != 0) ++onBoard;
+            if (suitOf(card) == suit && (bitOf(card) & table_.board.cards) != 0)
+                suitedBoard_ = withCard(suitedBoard_, card);
         }
         int mostHeld = 0;
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
-            int held = 0;
+            suitedHole_[seat] = HandValue{};
             for (CardCode card : kAllCards) {
-                if (suitOf(card) == suit && (bitOf(card) & hole_[seat].cards) != 0) ++held;
+                if (suitOf(card) == suit && (bitOf(card) & hole_[seat].cards) != 0)
+                    suitedHole_[seat] = withCard(suitedHole_[seat], card);
             }
-            mostHeld = std::max(mostHeld, held);
+            mostHeld = std::max(mostHeld, suitedHole_[seat].size);
         }
         // A flush needs five of the suit among a player's seven cards.
-        const int fewest = std::max(0, kBestHandCards - mostHeld - onBoard);
+        const int fewest = std::max(0, kBestHandCards - mostHeld - suitedBoard_.size);
+        countLeft(suit);
         suited_.clear();
-        others_.clear();
-        for (CardCode card : kAllCards) {
-            if (!isLeft(card)) continue;
-            if (suitOf(card) != suit) {
-                others_.push_back(card);
-            } else if (rankOf(card) > lowest) {
-                suited_.push_back(card);
-            }
+        for (Rank rank = lowest + 1; rank <= kAce; ++rank) {
+            if (lowest != 0 && isLeft(makeCard(suit, rank)))
+                suited_.push_back(makeCard(suit, rank));
         }
         if (lowest == 0) {
-            if (fewest == 0) chooseOthers(0, table_.missing, table_.board);
+            if (fewest == 0) countSuited(table_.board, suitedBoard_, table_.missing);
             return;
         }
         if (!isLeft(makeCard(suit, lowest))) return;
         const HandValue board = withCard(table_.board, makeCard(suit, lowest));
+        const HandValue suited = withCard(suitedBoard_, makeCard(suit, lowest));
         for (int more = std::max(0, fewest - 1); more < table_.missing; ++more)
-            chooseSuited(0, more, table_.missing - 1 - more, board);
+            chooseSuited(0, more, board, suited, table_.missing - 1 - more);
     }
 
-    // Boards with `more` further cards of the suit from suited_[from] on, then `others` cards of
-    // other suits.
-    void chooseSuited(std::size_t from, int more, int others, const HandValue& board) {
+    // Adds `more` further cards of the suit from suited_[from] on.
+    void chooseSuited(std::size_t from, int more, const HandValue& board, const HandValue& suited,
+                      int others) {
         if (more == 0) {
-            chooseOthers(0, others, board);
+            countSuited(board, suited, others);
             return;
         }
         for (std::size_t i = from; i + static_cast<std::size_t>(more) <= suited_.size(); ++i)
-            chooseSuited(i + 1, more - 1, others, withCard(board, suited_[i]));
+            chooseSuited(i + 1, more - 1, withCard(board, suited_[i]), withCard(suited, suited_[i]),
+                         others);
     }
 
-    void chooseOthers(std::size_t from, int others, const HandValue& board) {
-        if (others == 0) {
-            countFlushBoard(board);
-            return;
-        }
-        for (std::size_t i = from; i + static_cast<std::size_t>(others) <= others_.size(); ++i)
-            chooseOthers(i + 1, others - 1, withCard(board, others_[i]));
-    }
-
-    void countFlushBoard(const HandValue& board) {
+    // The board's cards of the suit are chosen: the flushes are known, and the other cards count
+    // by their ranks.
+    void countSuited(const HandValue& board, const HandValue& suited, int others) {
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
-            const HandValue cards = joined(board, hole_[seat]);
-            strength_[seat] = handStrength(cards);
-            rankOnly_[seat] = rankStrength(cards);
+            const HandValue cards = joined(suited, suitedHole_[seat]);
+            flushes_[seat] = cards.size >= kBestHandCards;
+            if (flushes_[seat]) flush_[seat] = handStrength(cards);
         }
-        settle(table_, hand_.data(), strength_.data(), 1, tally_);
-        settle(table_, hand_.data(), rankOnly_.data(), kTakeAway, tally_);
+        countRankMultisets(kTwo, others, 1, board);
     }
 
     const Table& table_;
-    Tally tally_;
+    const std::vector<Deal>& deals_;
+    const std::vector<std::size_t>& standing_;
+    std::vector<ClassCounts>& counts_;
     detail::CardSet used_ = 0;
-    std::array<std::size_t, kMaxPlayers> hand_{};
     std::array<HandValue, kMaxPlayers> hole_{};
-    std::array<HandValue, kMaxPlayers> base_{};
+    std::array<Counts*, kMaxPlayers> into_{};
     std::array<std::uint32_t, kMaxPlayers> strength_{};
     std::array<std::uint32_t, kMaxPlayers> rankOnly_{};
+    std::array<bool, kMaxPlayers> flushes_{};
+    std::array<std::uint32_t, kMaxPlayers> flush_{};
+    std::array<HandValue, kMaxPlayers> suitedHole_{};
+    HandValue suitedBoard_;
     std::array<int, kAce + 1> left_{};
     std::vector<CardCode> suited_;
-    std::vector<CardCode> others_;
 };
 
 }  // namespace
@@ -187,30 +256,42 @@ class DealCounter {
 double exactOperations(const Table& table) {
     double deals = 1;
     for (const Seat& seat : table.seats) deals *= static_cast<double>(seat.hands.size());
-    const double multisets =
-        static_cast<double>(binomial(kRanks + table.missing - 1, table.missing));
-    const double boards =
-        static_cast<double>(binomial(static_cast<int>(table.deck.size()), table.missing));
-    return deals * (multisets + boards / 16) * static_cast<double>(table.seats.size());
+    const auto multisets = static_cast<double>(binomial(kRanks + table.missing - 1, table.missing));
+    return deals * multisets * static_cast<double>(table.seats.size());
 }
 
 bool countEveryShowdown(const Table& table, unsigned threads, const EquityOptions& options,
                         Tally& total) {
+    std::vector<Deal> deals;
+    Deal deal{};
+    dealFrom(table, 0, table.known, deal, deals);
+    const auto changes = suitChangesOf(table);
+    std::map<ClassKey, std::size_t> classOfKey;
+    std::vector<std::size_t> classOfDeal(deals.size());
+    std::vector<std::size_t> standing;  // the deal that stands for each class
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        const auto [at, added] =
+            classOfKey.emplace(classKeyOf(table, deals[d], changes), standing.size());
+        if (added) standing.push_back(d);
+        classOfDeal[d] = at->second;
+    }
+
     std::vector<Piece> pieces;
-    for (std::size_t hand = 0; hand < table.seats[0].hands.size(); ++hand) {
-        pieces.push_back({hand, false, 0, 0});
+    for (std::size_t c = 0; c < standing.size(); ++c) {
+        pieces.push_back({c, false, 0, 0});
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-            pieces.push_back({hand, true, suit, 0});
-            for (Rank lowest = kTwo; lowest <= kAce; ++lowest)
-                pieces.push_back({hand, true, suit, lowest});
+            for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
+                pieces.push_back({c, true, suit, lowest});
         }
     }
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     std::mutex mutex;
     std::size_t done = 0;
+    std::vector<ClassCounts> counts(standing.size());
     runOnThreads(threads, [&](unsigned) {
-        DealCounter counter(table);
+        std::vector<ClassCounts> own(standing.size());
+        ClassCounter counter(table, deals, standing, own);
         for (std::size_t p = next++; p < pieces.size(); p = next++) {
             if (options.stop.stop_requested()) {
                 stopped = true;
@@ -224,8 +305,17 @@ bool countEveryShowdown(const Table& table, unsigned threads, const EquityOption
             }
         }
         const std::lock_guard lock(mutex);
-        total.add(counter.tally());
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            for (std::size_t seat = 0; seat < table.seats.size(); ++seat)
+                counts[c][seat].add(own[c][seat]);
+        }
     });
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
+            total.hands[table.seats[seat].firstTally + deals[d][seat]].add(
+                counts[classOfDeal[d]][seat]);
+        }
+    }
     return !stopped;
 }
 

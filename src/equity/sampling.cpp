@@ -66,6 +66,7 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
     const std::size_t seats = table.seats.size();
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
+    std::array<Counts*, kMaxPlayers> counts{};
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
         detail::CardSet used = 0;
         bool clash = true;
@@ -89,9 +90,11 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
             used |= bitOf(card);
             board = withCard(board, card);
         }
-        for (std::size_t seat = 0; seat < seats; ++seat)
+        for (std::size_t seat = 0; seat < seats; ++seat) {
             strength[seat] = handStrength(joined(board, table.seats[seat].values[hand[seat]]));
-        settle(table, hand.data(), strength.data(), 1, tally);
+            counts[seat] = &tally.hands[table.seats[seat].firstTally + hand[seat]];
+        }
+        settle(table, strength.data(), 1, counts.data());
     }
 }
 
@@ -105,17 +108,16 @@ bool precise(const Tally& tally, const Table& table, double target) {
 }  // namespace
 
 double standardErrorOf(const Tally& tally, const Table& table, std::size_t seat) {
-    if (tally.showdowns < 2) return 1;
+    const std::uint64_t showdowns = showdownsOf(table, tally);
+    if (showdowns < 2) return 1;
     const Seat& s = table.seats[seat];
-    double shares = 0;
-    for (std::size_t j = 0; j < s.hands.size(); ++j) {
-        const HandTally& hand = tally.hands[s.firstTally + j];
-        shares += static_cast<double>(hand.wins * kPotShares + hand.tieShares);
-    }
-    const auto n = static_cast<double>(tally.showdowns);
+    Counts counts;
+    for (std::size_t j = 0; j < s.hands.size(); ++j) counts.add(tally.hands[s.firstTally + j]);
+    const double shares = static_cast<double>(counts.wins * kPotShares + counts.tieShares);
+    const auto n = static_cast<double>(showdowns);
     const double pot = static_cast<double>(kPotShares);
     const double mean = shares / n / pot;
-    const double meanOfSquares = static_cast<double>(tally.squaredShares[seat]) / n / (pot * pot);
+    const double meanOfSquares = static_cast<double>(counts.squaredShares) / n / (pot * pot);
     const double variance = std::max(0.0, meanOfSquares - mean * mean) * n / (n - 1);
     return std::sqrt(variance / n);
 }

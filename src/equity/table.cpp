@@ -114,8 +114,20 @@ Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<con
     if (left < table.missing)
         refuse("too few cards are left to complete the board once the players hold theirs");
 
-    for (std::uint32_t strength = 1; strength <= kStrongestHand; ++strength)
-        table.strongestOfCategory[static_cast<std::size_t>(categoryOf(strength))] = strength;
+    // Strengths rise with the category: each category's greatest by halving.
+    for (std::size_t category = 0; category < kCategories; ++category) {
+        std::uint32_t low = 1;
+        std::uint32_t high = kStrongestHand;
+        while (low < high) {
+            const std::uint32_t middle = (low + high + 1) / 2;
+            if (static_cast<std::size_t>(categoryOf(middle)) <= category) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        table.strongestOfCategory[category] = low;
+    }
     return table;
 }
 

@@ -1,44 +1,25 @@
-// Adding tallies, and settling a showdown: the best strength wins, equal best strengths split.
+// Adding counts.
 #include "tally.h"
-
-#include <algorithm>
 
 namespace holdem::equity {
 
-void Tally::add(const Tally& other) {
-    for (std::size_t i = 0; i < hands.size(); ++i) {
-        hands[i].showdowns += other.hands[i].showdowns;
-        hands[i].wins += other.hands[i].wins;
-        hands[i].tieShares += other.hands[i].tieShares;
-    }
-    for (std::size_t seat = 0; seat < categories.size(); ++seat) {
-        for (std::size_t c = 0; c < kCategories; ++c)
-            categories[seat][c] += other.categories[seat][c];
-        squaredShares[seat] += other.squaredShares[seat];
-    }
+void Counts::add(const Counts& other) {
     showdowns += other.showdowns;
+    wins += other.wins;
+    tieShares += other.tieShares;
+    squaredShares += other.squaredShares;
+    for (std::size_t c = 0; c < kCategories; ++c) categories[c] += other.categories[c];
 }
 
-void settle(const Table& table, const std::size_t* hand, const std::uint32_t* strength,
-            std::uint64_t count, Tally& tally) {
-    const std::size_t seats = table.seats.size();
-    const std::uint32_t best = *std::max_element(strength, strength + seats);
-    const auto winners = static_cast<std::uint64_t>(std::count(strength, strength + seats, best));
-    const std::uint64_t share = kPotShares / winners;
-    for (std::size_t seat = 0; seat < seats; ++seat) {
-        HandTally& counts = tally.hands[table.seats[seat].firstTally + hand[seat]];
-        counts.showdowns += count;
-        tally.categories[seat][static_cast<std::size_t>(categoryIn(table, strength[seat]))] +=
-            count;
-        if (strength[seat] != best) continue;
-        if (winners == 1) {
-            counts.wins += count;
-        } else {
-            counts.tieShares += share * count;
-        }
-        tally.squaredShares[seat] += share * share * count;
-    }
-    tally.showdowns += count;
+void Tally::add(const Tally& other) {
+    for (std::size_t i = 0; i < hands.size(); ++i) hands[i].add(other.hands[i]);
+}
+
+std::uint64_t showdownsOf(const Table& table, const Tally& tally) {
+    std::uint64_t showdowns = 0;
+    for (std::size_t j = 0; j < table.seats[0].hands.size(); ++j)
+        showdowns += tally.hands[table.seats[0].firstTally + j].showdowns;
+    return showdowns;
 }
 
 }  // namespace holdem::equity

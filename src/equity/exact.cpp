@@ -32,6 +32,17 @@ constexpr std::uint64_t binomial(int n, int k) {
     return result;
 }
 
+// The ways to take k of the n cards left of a rank, by n and k, for the rank multisets' inner
+// loop.
+inline constexpr auto kWaysToTake = [] {
+    std::array<std::array<std::uint64_t, kBestHandCards + 1>, kSuits + 1> ways{};
+    for (int n = 0; n <= kSuits; ++n) {
+        for (int k = 0; k <= kBestHandCards; ++k)
+            ways[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = binomial(n, k);
+    }
+    return ways;
+}();
+
 // A deal: the place of each seat's hand in its range.
 using Deal = std::array<std::size_t, kMaxPlayers>;
 
@@ -45,6 +56,9 @@ struct Piece {
     bool flush = false;
     Suit suit = 0;
     Rank lowest = 0;
+    // How many suits the flush part stands for: the suits that a change of suits keeping the
+    // deal, the board and the dead cards as they are maps onto this one give the same counts.
+    std::uint64_t times = 1;
 };
 
 // Every deal of the table, in the order of the seats' hands.
@@ -62,6 +76,16 @@ void dealFrom(const Table& table, std::size_t seat, detail::CardSet used, Deal& 
     }
 }
 
+// A suit changed.
+inline Suit changed(const std::array<Suit, kSuits>& change, Suit suit) {
+    return change[static_cast<std::size_t>(suit - kHearts)];
+}
+
+// A card with its suit changed.
+inline CardCode changedCard(const std::array<Suit, kSuits>& change, CardCode card) {
+    return makeCard(changed(change, suitOf(card)), rankOf(card));
+}
+
 // The changes of suits, as the new suit of each, that leave the board and the dead cards as they
 // are.
 std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
@@ -71,9 +95,7 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
     const auto moved = [&](detail::CardSet cards) {
         detail::CardSet result = 0;
         for (CardCode card : kAllCards) {
-            if ((bitOf(card) & cards) != 0)
-                result |= bitOf(makeCard(change[static_cast<std::size_t>(suitOf(card) - kHearts)],
-                                         rankOf(card)));
+            if ((bitOf(card) & cards) != 0) result |= bitOf(changedCard(change, card));
         }
         return result;
     };
@@ -82,6 +104,32 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
             changes.push_back(change);
     } while (std::next_permutation(change.begin(), change.end()));
     return changes;
+}
+
+// For each suit, the number of suits that the changes keeping the deal as it is map onto it if
+// it is the least of them, and 0 if it is not.
+std::array<std::uint64_t, kSuits> timesOfSuits(
+    const Table& table, const Deal& deal, const std::vector<std::array<Suit, kSuits>>& changes) {
+    std::array<Suit, kSuits> least = {kHearts, kClubs, kDiamonds, kSpades};
+    for (const auto& change : changes) {
+        bool keeps = true;
+        for (std::size_t seat = 0; seat < table.seats.size() && keeps; ++seat) {
+            const HoleCards& hand = table.seats[seat].hands[deal[seat]];
+            keeps = holeCardsOf(changedCard(change, hand[0]), changedCard(change, hand[1])) == hand;
+        }
+        if (!keeps) continue;
+        for (Suit suit = kHearts; suit <= kSpades; ++suit) {
+            auto& at = least[static_cast<std::size_t>(suit - kHearts)];
+            at = std::min(at, changed(change, suit));
+        }
+    }
+    // The changes that keep the deal form a group, so a suit's orbit is every suit whose least
+    // image is the same.
+    std::array<std::uint64_t, kSuits> times{};
+    for (Suit suit = kHearts; suit <= kSpades; ++suit)
+        ++times[static_cast<std::size_t>(least[static_cast<std::size_t>(suit - kHearts)] -
+                                         kHearts)];
+    return times;
 }
 
 // The key of a deal's class: the least, over the changes of suits, of its seats' cards changed.
@@ -95,13 +143,10 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
         ClassKey key{};
         for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
             const HoleCards& hand = table.seats[seat].hands[deal[seat]];
-            const auto moved = [&](CardCode card) {
-                return makeCard(change[static_cast<std::size_t>(suitOf(card) - kHearts)],
-                                rankOf(card));
-            };
-            const HoleCards changed = holeCardsOf(moved(hand[0]), moved(hand[1]));
-            key[2 * seat] = changed[0];
-            key[2 * seat + 1] = changed[1];
+            const HoleCards moved =
+                holeCardsOf(changedCard(change, hand[0]), changedCard(change, hand[1]));
+            key[2 * seat] = moved[0];
+            key[2 * seat + 1] = moved[1];
         }
         if (first || key < least) least = key;
         first = false;
@@ -125,7 +170,7 @@ class ClassCounter {
             into_[seat] = &counts_[piece.dealClass][seat];
         }
         if (piece.flush) {
-            countFlushes(piece.suit, piece.lowest);
+            countFlushes(piece.suit, piece.lowest, piece.times);
         } else {
             countRanks();
         }
@@ -167,17 +212,22 @@ class ClassCounter {
         }
         if (rank > kAce) return;
         const int left = left_[static_cast<std::size_t>(rank)];
+        const auto& waysToTake = kWaysToTake[static_cast<std::size_t>(left)];
         // Only the ranks of these cards count, so one card of the rank stands for all of them.
         const CardCode card = makeCard(kHearts, rank);
+        // The last rank takes all that are missing.
+        const int fewest = rank == kAce ? missing : 0;
         for (int taken = 0; taken <= std::min(left, missing); ++taken) {
-            countRankMultisets(rank + 1, missing - taken, ways * binomial(left, taken), board);
+            if (taken >= fewest)
+                countRankMultisets(rank + 1, missing - taken,
+                                   ways * waysToTake[static_cast<std::size_t>(taken)], board);
             board = withCard(board, card);
         }
     }
 
     // The completions on which someone makes a flush of `suit` and whose lowest card of it has
     // rank `lowest`.
-    void countFlushes(Suit suit, Rank lowest) {
+    void countFlushes(Suit suit, Rank lowest, std::uint64_t times) {
         suitedBoard_ = HandValue{};
         for (CardCode card : kAllCards) {
             if (suitOf(card) == suit && (bitOf(card) & table_.board.cards) != 0)
@@ -201,37 +251,38 @@ class ClassCounter {
                 suited_.push_back(makeCard(suit, rank));
         }
         if (lowest == 0) {
-            if (fewest == 0) countSuited(table_.board, suitedBoard_, table_.missing);
+            if (fewest == 0) countSuited(table_.board, suitedBoard_, table_.missing, times);
             return;
         }
         if (!isLeft(makeCard(suit, lowest))) return;
         const HandValue board = withCard(table_.board, makeCard(suit, lowest));
         const HandValue suited = withCard(suitedBoard_, makeCard(suit, lowest));
         for (int more = std::max(0, fewest - 1); more < table_.missing; ++more)
-            chooseSuited(0, more, board, suited, table_.missing - 1 - more);
+            chooseSuited(0, more, board, suited, table_.missing - 1 - more, times);
     }
 
     // Adds `more` further cards of the suit from suited_[from] on.
     void chooseSuited(std::size_t from, int more, const HandValue& board, const HandValue& suited,
-                      int others) {
+                      int others, std::uint64_t times) {
         if (more == 0) {
-            countSuited(board, suited, others);
+            countSuited(board, suited, others, times);
             return;
         }
         for (std::size_t i = from; i + static_cast<std::size_t>(more) <= suited_.size(); ++i)
             chooseSuited(i + 1, more - 1, withCard(board, suited_[i]), withCard(suited, suited_[i]),
-                         others);
+                         others, times);
     }
 
     // The board's cards of the suit are chosen: the flushes are known, and the other cards count
     // by their ranks.
-    void countSuited(const HandValue& board, const HandValue& suited, int others) {
+    void countSuited(const HandValue& board, const HandValue& suited, int others,
+                     std::uint64_t times) {
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
             const HandValue cards = joined(suited, suitedHole_[seat]);
             flushes_[seat] = cards.size >= kBestHandCards;
             if (flushes_[seat]) flush_[seat] = handStrength(cards);
         }
-        countRankMultisets(kTwo, others, 1, board);
+        countRankMultisets(kTwo, others, times, board);
     }
 
     const Table& table_;
@@ -278,10 +329,13 @@ bool countEveryShowdown(const Table& table, unsigned threads, const EquityOption
 
     std::vector<Piece> pieces;
     for (std::size_t c = 0; c < standing.size(); ++c) {
-        pieces.push_back({c, false, 0, 0});
+        pieces.push_back({c, false, 0, 0, 1});
+        const auto times = timesOfSuits(table, deals[standing[c]], changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
+            const std::uint64_t t = times[static_cast<std::size_t>(suit - kHearts)];
+            if (t == 0) continue;
             for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
-                pieces.push_back({c, true, suit, lowest});
+                pieces.push_back({c, true, suit, lowest, t});
         }
     }
     std::atomic<std::size_t> next{0};

@@ -23,26 +23,23 @@ double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieSh
 EquityResult resultOf(const equity::Table& table, const equity::Tally& tally, bool exact,
                       bool stopped, bool handEquities) {
     EquityResult result;
-    result.showdowns = equity::showdownsOf(table, tally);
+    result.showdowns = tally.seats[0].pots.showdowns;
     result.exact = exact && !stopped;
     result.stopped = stopped;
     for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
         const equity::Seat& s = table.seats[seat];
-        equity::Counts total;
+        const equity::SeatCounts& counts = tally.seats[seat];
         PlayerEquity player;
-        for (std::size_t j = 0; j < s.hands.size(); ++j) {
-            const equity::Counts& counts = tally.hands[s.firstTally + j];
-            total.add(counts);
-            if (handEquities) {
-                player.hands.push_back({s.hands[j], counts.showdowns, counts.wins, counts.tieShares,
-                                        equityOf(counts.showdowns, counts.wins, counts.tieShares)});
-            }
-        }
-        player.wins = total.wins;
-        player.tieShares = total.tieShares;
-        player.categories = total.categories;
+        player.wins = counts.pots.wins;
+        player.tieShares = counts.pots.tieShares;
+        player.categories = counts.categories;
         player.equity = equityOf(result.showdowns, player.wins, player.tieShares);
-        player.standardError = exact ? 0 : equity::standardErrorOf(tally, table, seat);
+        player.standardError = exact ? 0 : equity::standardErrorOf(tally, seat);
+        for (std::size_t j = 0; handEquities && j < s.hands.size(); ++j) {
+            const equity::HandCounts& hand = tally.hands[s.firstTally + j];
+            player.hands.push_back({s.hands[j], hand.showdowns, hand.wins, hand.tieShares,
+                                    equityOf(hand.showdowns, hand.wins, hand.tieShares)});
+        }
         result.players.push_back(std::move(player));
     }
     return result;

@@ -47,7 +47,7 @@ inline constexpr auto kWaysToTake = [] {
 using Deal = std::array<std::size_t, kMaxPlayers>;
 
 // What each seat met in one class of deals.
-using ClassCounts = std::array<Counts, kMaxPlayers>;
+using ClassCounts = std::array<SeatCounts, kMaxPlayers>;
 
 // A piece of work for one class of deals: the rank part, or the flush part in one suit of the
 // completions whose lowest card of that suit has rank `lowest` (0: those that add none of it).
@@ -163,11 +163,11 @@ class ClassCounter {
 
     void count(const Piece& piece) {
         const Deal& deal = deals_[standing_[piece.dealClass]];
+        into_ = counts_[piece.dealClass].data();
         used_ = table_.known;
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
             hole_[seat] = table_.seats[seat].values[deal[seat]];
             used_ |= hole_[seat].cards;
-            into_[seat] = &counts_[piece.dealClass][seat];
         }
         if (piece.flush) {
             countFlushes(piece.suit, piece.lowest, piece.times);
@@ -206,8 +206,8 @@ class ClassCounter {
                 strength_[seat] = flushes_[seat] ? flush_[seat] : rankOnly_[seat];
                 anyFlush = anyFlush || flushes_[seat];
             }
-            settle(table_, strength_.data(), ways, into_.data());
-            if (anyFlush) settle(table_, rankOnly_.data(), ways * kTakeAway, into_.data());
+            settle(table_, strength_.data(), ways, into_, nullptr);
+            if (anyFlush) settle(table_, rankOnly_.data(), ways * kTakeAway, into_, nullptr);
             return;
         }
         if (rank > kAce) return;
@@ -291,7 +291,7 @@ class ClassCounter {
     std::vector<ClassCounts>& counts_;
     detail::CardSet used_ = 0;
     std::array<HandValue, kMaxPlayers> hole_{};
-    std::array<Counts*, kMaxPlayers> into_{};
+    SeatCounts* into_ = nullptr;
     std::array<std::uint32_t, kMaxPlayers> strength_{};
     std::array<std::uint32_t, kMaxPlayers> rankOnly_{};
     std::array<bool, kMaxPlayers> flushes_{};
@@ -366,8 +366,9 @@ bool countEveryShowdown(const Table& table, unsigned threads, const EquityOption
     });
     for (std::size_t d = 0; d < deals.size(); ++d) {
         for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
-            total.hands[table.seats[seat].firstTally + deals[d][seat]].add(
-                counts[classOfDeal[d]][seat]);
+            const SeatCounts& counted = counts[classOfDeal[d]][seat];
+            total.hands[table.seats[seat].firstTally + deals[d][seat]].add(counted.pots);
+            total.seats[seat].add(counted);
         }
     }
     return !stopped;

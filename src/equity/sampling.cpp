@@ -64,9 +64,18 @@ class Random {
 void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
     Random random(seed, batch);
     const std::size_t seats = table.seats.size();
+    std::array<const HandValue*, kMaxPlayers> values{};
+    std::array<std::size_t, kMaxPlayers> sizes{};
+    for (std::size_t seat = 0; seat < seats; ++seat) {
+        values[seat] = table.seats[seat].values.data();
+        sizes[seat] = table.seats[seat].values.size();
+    }
+    std::array<HandValue, kDeckSize> single{};
+    for (std::size_t i = 0; i < kAllCards.size(); ++i)
+        single[i] = withCard(HandValue{}, kAllCards[i]);
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
-    std::array<Counts*, kMaxPlayers> counts{};
+    std::array<HandCounts*, kMaxPlayers> hands{};
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
         detail::CardSet used = 0;
         bool clash = true;
@@ -74,49 +83,46 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
             used = table.known;
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
-                const Seat& s = table.seats[seat];
-                hand[seat] = random.below(s.values.size());
-                const detail::CardSet cards = s.values[hand[seat]].cards;
+                hand[seat] = random.below(sizes[seat]);
+                const detail::CardSet cards = values[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;
             }
         }
         HandValue board = table.board;
         for (int i = 0; i < table.missing; ++i) {
-            CardCode card = 0;
+            const HandValue* card = nullptr;
             do {
-                card = kAllCards[random.below(kAllCards.size())];
-            } while ((bitOf(card) & used) != 0);
-            used |= bitOf(card);
-            board = withCard(board, card);
+                card = &single[random.below(kDeckSize)];
+            } while ((card->cards & used) != 0);
+            used |= card->cards;
+            board = joined(board, *card);
         }
         for (std::size_t seat = 0; seat < seats; ++seat) {
-            strength[seat] = handStrength(joined(board, table.seats[seat].values[hand[seat]]));
-            counts[seat] = &tally.hands[table.seats[seat].firstTally + hand[seat]];
+            strength[seat] = handStrength(joined(board, values[seat][hand[seat]]));
+            hands[seat] = &tally.hands[table.seats[seat].firstTally + hand[seat]];
         }
-        settle(table, strength.data(), 1, counts.data());
+        settle(table, strength.data(), 1, tally.seats.data(), hands.data());
     }
 }
 
 bool precise(const Tally& tally, const Table& table, double target) {
     for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
-        if (standardErrorOf(tally, table, seat) > target) return false;
+        if (standardErrorOf(tally, seat) > target) return false;
     }
     return true;
 }
 
 }  // namespace
 
-double standardErrorOf(const Tally& tally, const Table& table, std::size_t seat) {
-    const std::uint64_t showdowns = showdownsOf(table, tally);
+double standardErrorOf(const Tally& tally, std::size_t seat) {
+    const SeatCounts& counts = tally.seats[seat];
+    const std::uint64_t showdowns = counts.pots.showdowns;
     if (showdowns < 2) return 1;
-    const Seat& s = table.seats[seat];
-    Counts counts;
-    for (std::size_t j = 0; j < s.hands.size(); ++j) counts.add(tally.hands[s.firstTally + j]);
-    const double shares = static_cast<double>(counts.wins * kPotShares + counts.tieShares);
     const auto n = static_cast<double>(showdowns);
-    const double pot = static_cast<double>(kPotShares);
-    const double mean = shares / n / pot;
+    const auto pot = static_cast<double>(kPotShares);
+    const double mean =
+        static_cast<double>(counts.pots.wins * kPotShares + counts.pots.tieShares) / n / pot;
     const double meanOfSquares = static_cast<double>(counts.squaredShares) / n / (pot * pot);
     const double variance = std::max(0.0, meanOfSquares - mean * mean) * n / (n - 1);
     return std::sqrt(variance / n);

@@ -17,6 +17,6 @@ bool sampleShowdowns(const Table& table, unsigned threads, const EquityOptions& 
                      Tally& total);
 
 // The standard error of a seat's equity in a tally.
-double standardErrorOf(const Tally& tally, const Table& table, std::size_t seat);
+double standardErrorOf(const Tally& tally, std::size_t seat);
 
 }  // namespace holdem::equity

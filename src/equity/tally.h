@@ -12,29 +12,40 @@
 
 namespace holdem::equity {
 
-// What a player, or one hand of a player, met. Integer counts only, kept modulo 2^64, so that
-// counts add up to the same totals in any order and a count may be taken away again.
-struct Counts {
+// What one hand of a player met. Integer counts only, kept modulo 2^64, so that counts add up to
+// the same totals in any order and a count may be taken away again.
+struct HandCounts {
     std::uint64_t showdowns = 0;
     std::uint64_t wins = 0;
     std::uint64_t tieShares = 0;
-    std::uint64_t squaredShares = 0;  // the sum of the squared pot shares won
-    std::array<std::uint64_t, kCategories> categories{};
 
-    void add(const Counts& other);
+    void add(const HandCounts& other) {
+        showdowns += other.showdowns;
+        wins += other.wins;
+        tieShares += other.tieShares;
+    }
 };
 
-// The counts of every hand of every seat, at Seat::firstTally plus the hand's place.
+// What a player met over all their hands, with the categories of their hands and the sum of the
+// squared pot shares won.
+struct SeatCounts {
+    HandCounts pots;
+    std::uint64_t squaredShares = 0;
+    std::array<std::uint64_t, kCategories> categories{};
+
+    void add(const SeatCounts& other);
+};
+
+// The counts of every hand of every seat, at Seat::firstTally plus the hand's place, and of every
+// seat.
 struct Tally {
-    explicit Tally(const Table& table) : hands(table.hands) {}
+    explicit Tally(const Table& table) : hands(table.hands), seats(table.seats.size()) {}
 
     void add(const Tally& other);
 
-    std::vector<Counts> hands;
+    std::vector<HandCounts> hands;
+    std::vector<SeatCounts> seats;
 };
-
-// The showdowns counted in a tally: those of the first seat's hands.
-std::uint64_t showdownsOf(const Table& table, const Tally& tally);
 
 // The pot shares of each of k players who tie, by k.
 inline constexpr auto kSharesOfTie = [] {
@@ -44,13 +55,13 @@ inline constexpr auto kSharesOfTie = [] {
 }();
 
 // A showdown taken `count` times (2^64 - 1 takes one away), seat i with the strength strength[i],
-// counted into *counts[i].
+// counted into seats[i], and into *hands[i] unless hands is null.
 inline void settle(const Table& table, const std::uint32_t* strength, std::uint64_t count,
-                   Counts* const* counts) {
-    const std::size_t seats = table.seats.size();
+                   SeatCounts* seats, HandCounts* const* hands) {
+    const std::size_t players = table.seats.size();
     std::uint32_t best = 0;
     std::size_t winners = 0;
-    for (std::size_t seat = 0; seat < seats; ++seat) {
+    for (std::size_t seat = 0; seat < players; ++seat) {
         if (strength[seat] > best) {
             best = strength[seat];
             winners = 1;
@@ -59,17 +70,21 @@ inline void settle(const Table& table, const std::uint32_t* strength, std::uint6
         }
     }
     const std::uint64_t share = kSharesOfTie[winners];
-    for (std::size_t seat = 0; seat < seats; ++seat) {
-        Counts& c = *counts[seat];
-        c.showdowns += count;
-        c.categories[static_cast<std::size_t>(categoryIn(table, strength[seat]))] += count;
-        if (strength[seat] != best) continue;
-        if (winners == 1) {
-            c.wins += count;
-        } else {
-            c.tieShares += share * count;
+    for (std::size_t seat = 0; seat < players; ++seat) {
+        SeatCounts& counts = seats[seat];
+        counts.categories[static_cast<std::size_t>(categoryIn(table, strength[seat]))] += count;
+        HandCounts pots;
+        pots.showdowns = count;
+        if (strength[seat] == best) {
+            if (winners == 1) {
+                pots.wins = count;
+            } else {
+                pots.tieShares = share * count;
+            }
+            counts.squaredShares += share * share * count;
         }
-        c.squaredShares += share * share * count;
+        counts.pots.add(pots);
+        if (hands != nullptr) hands[seat]->add(pots);
     }
 }
 

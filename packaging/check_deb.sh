@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 major=${version%%.*}
 arch=$(dpkg --print-architecture)
-packages=(holdem "libholdem-cards$major" "libholdem-eval$major" holdem-dev)
+packages=(holdem "libholdem-cards$major" "libholdem-eval$major" "libholdem-equity$major" holdem-dev)
 
 fail() {
     echo "check_deb: $*" >&2
@@ -37,7 +37,8 @@ fields=(
     "holdem|utils|names the Texas hold'em hand a player holds|*libc6*libholdem-eval$major (>= $version)*libstdc++6*"
     "libholdem-cards$major|libs|card codes of the holdem*|*libc6*"
     "libholdem-eval$major|libs|Texas hold'em hand evaluator for five to seven cards|*libc6*"
-    "holdem-dev|libdevel|Texas hold'em hand evaluator for five to seven cards (development)|libholdem-cards$major (= $version), libholdem-eval$major (= $version)"
+    "libholdem-equity$major|libs|Texas hold'em equity calculator|*libc6*libholdem-eval$major (>= $version)*libstdc++6*"
+    "holdem-dev|libdevel|Texas hold'em hand evaluator and equity calculator (development)|libholdem-cards$major (= $version), libholdem-eval$major (= $version), libholdem-equity$major (= $version)"
 )
 for row in "${fields[@]}"; do
     IFS='|' read -r package section summary depends <<<"$row"
@@ -62,7 +63,7 @@ for package in "${packages[@]}"; do
     zcat "$root/usr/share/doc/$package/changelog.gz" | head -1 | grep -q "^holdem ($version)" ||
         fail "the changelog of $package does not start with version $version"
 done
-for library in cards eval; do
+for library in cards eval equity; do
     ls "$root"/usr/lib/*-linux-*/libholdem_$library.so.$major >/dev/null ||
         fail "no libholdem_$library.so.$major in the multiarch folder"
 done
@@ -76,7 +77,7 @@ cmake -S tests/consumer -B "$consumer" -G Ninja -DHOLDEM_CONSUME=package \
     -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null || fail "the consumer does not configure against holdem-dev"
 cmake --build "$consumer" >/dev/null || fail "the consumer does not build against holdem-dev"
 got=$(LD_LIBRARY_PATH=$(echo "$root"/usr/lib/*-linux-*) "$consumer/holdem_consumer")
-[[ $got == "1 5 13 12 9 0 0 wins $version" ]] || fail "the consumer printed '$got' against holdem-dev"
+[[ $got == "1 5 13 12 9 0 0 wins 15/44 $version" ]] || fail "the consumer printed '$got' against holdem-dev"
 
 zcat "$root/usr/share/man/man1/holdem.1.gz" | grep -q "\"holdem $version\"" ||
     fail "the manual page does not name version $version"

@@ -66,7 +66,7 @@ for package in "$work"/first/packages/*; do
     cmp "$package" "$work/build-x/second/packages/$name" || fail "$name differs between the builds"
     count=$((count + 1))
 done
-[[ $count -eq 10 ]] || fail "expected 10 packages, found $count"
+[[ $count -eq 12 ]] || fail "expected 12 packages, found $count"
 # holdem.exe as linked, before CPack strips it, and as the ZIP has it.
 unzip_exe() {
     python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$@"

@@ -52,7 +52,7 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                              const EquityOptions& options) {
     const equity::Table table = equity::makeTable(ranges, board, dead);
     const unsigned threads =
-        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+        options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
     bool exact = options.method == EquityMethod::Exact;
     if (options.method == EquityMethod::Automatic) {
         exact = equity::exactOperations(table) <=

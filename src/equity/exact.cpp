@@ -133,7 +133,7 @@ std::array<std::uint64_t, kSuits> timesOfSuits(
 }
 
 // The key of a deal's class: the least, over the changes of suits, of its seats' cards changed.
-using ClassKey = std::array<CardCode, 2 * kMaxPlayers>;
+using ClassKey = std::array<CardCode, static_cast<std::size_t>(2 * kMaxPlayers)>;
 
 ClassKey classKeyOf(const Table& table, const Deal& deal,
                     const std::vector<std::array<Suit, kSuits>>& changes) {
@@ -154,15 +154,54 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
     return least;
 }
 
+// The deals of a table in their classes.
+struct DealClasses {
+    std::vector<Deal> deals;
+    std::vector<std::size_t> classOfDeal;
+    std::vector<std::size_t> standing;  // the deal that stands for each class
+    std::vector<std::array<Suit, kSuits>> changes;
+};
+
+DealClasses classesOf(const Table& table) {
+    DealClasses classes;
+    Deal deal{};
+    dealFrom(table, 0, table.known, deal, classes.deals);
+    classes.changes = suitChangesOf(table);
+    std::map<ClassKey, std::size_t> classOfKey;
+    for (const Deal& each : classes.deals) {
+        const auto [at, added] =
+            classOfKey.emplace(classKeyOf(table, each, classes.changes), classes.standing.size());
+        if (added) classes.standing.push_back(classes.classOfDeal.size());
+        classes.classOfDeal.push_back(at->second);
+    }
+    return classes;
+}
+
+// The pieces of every class: its rank part, and the flush part of each suit that stands for others
+// by the lowest card of the suit.
+std::vector<Piece> piecesOf(const Table& table, const DealClasses& classes) {
+    std::vector<Piece> pieces;
+    for (std::size_t c = 0; c < classes.standing.size(); ++c) {
+        pieces.push_back({c, false, 0, 0, 1});
+        const auto times = timesOfSuits(table, classes.deals[classes.standing[c]], classes.changes);
+        for (Suit suit = kHearts; suit <= kSpades; ++suit) {
+            const std::uint64_t t = times[static_cast<std::size_t>(suit - kHearts)];
+            if (t == 0) continue;
+            for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
+                pieces.push_back({c, true, suit, lowest, t});
+        }
+    }
+    return pieces;
+}
+
 // Counts pieces of classes, each for the deal that stands for its class, into counts by class.
 class ClassCounter {
   public:
-    ClassCounter(const Table& table, const std::vector<Deal>& deals,
-                 const std::vector<std::size_t>& standing, std::vector<ClassCounts>& counts)
-        : table_(table), deals_(deals), standing_(standing), counts_(counts) {}
+    ClassCounter(const Table& table, const DealClasses& classes, std::vector<ClassCounts>& counts)
+        : table_(table), classes_(classes), counts_(counts) {}
 
     void count(const Piece& piece) {
-        const Deal& deal = deals_[standing_[piece.dealClass]];
+        const Deal& deal = classes_.deals[classes_.standing[piece.dealClass]];
         into_ = counts_[piece.dealClass].data();
         used_ = table_.known;
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
@@ -286,8 +325,7 @@ class ClassCounter {
     }
 
     const Table& table_;
-    const std::vector<Deal>& deals_;
-    const std::vector<std::size_t>& standing_;
+    const DealClasses& classes_;
     std::vector<ClassCounts>& counts_;
     detail::CardSet used_ = 0;
     std::array<HandValue, kMaxPlayers> hole_{};
@@ -313,50 +351,28 @@ double exactOperations(const Table& table) {
 
 bool countEveryShowdown(const Table& table, unsigned threads, const EquityOptions& options,
                         Tally& total) {
-    std::vector<Deal> deals;
-    Deal deal{};
-    dealFrom(table, 0, table.known, deal, deals);
-    const auto changes = suitChangesOf(table);
-    std::map<ClassKey, std::size_t> classOfKey;
-    std::vector<std::size_t> classOfDeal(deals.size());
-    std::vector<std::size_t> standing;  // the deal that stands for each class
-    for (std::size_t d = 0; d < deals.size(); ++d) {
-        const auto [at, added] =
-            classOfKey.emplace(classKeyOf(table, deals[d], changes), standing.size());
-        if (added) standing.push_back(d);
-        classOfDeal[d] = at->second;
-    }
-
-    std::vector<Piece> pieces;
-    for (std::size_t c = 0; c < standing.size(); ++c) {
-        pieces.push_back({c, false, 0, 0, 1});
-        const auto times = timesOfSuits(table, deals[standing[c]], changes);
-        for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-            const std::uint64_t t = times[static_cast<std::size_t>(suit - kHearts)];
-            if (t == 0) continue;
-            for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
-                pieces.push_back({c, true, suit, lowest, t});
-        }
-    }
+    const DealClasses classes = classesOf(table);
+    const std::vector<Piece> pieces = piecesOf(table, classes);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     std::mutex mutex;
     std::size_t done = 0;
-    std::vector<ClassCounts> counts(standing.size());
+    std::vector<ClassCounts> counts(classes.standing.size());
+    std::vector<std::size_t> piecesDone(classes.standing.size());
     runOnThreads(threads, [&](unsigned) {
-        std::vector<ClassCounts> own(standing.size());
-        ClassCounter counter(table, deals, standing, own);
-        for (std::size_t p = next++; p < pieces.size(); p = next++) {
+        std::vector<ClassCounts> own(classes.standing.size());
+        ClassCounter counter(table, classes, own);
+        for (std::size_t p = next++; p < pieces.size() && !stopped; p = next++) {
             if (options.stop.stop_requested()) {
                 stopped = true;
                 break;
             }
             counter.count(pieces[p]);
-            if (options.progress) {
-                const std::lock_guard lock(mutex);
-                ++done;
+            const std::lock_guard lock(mutex);
+            ++piecesDone[pieces[p].dealClass];
+            ++done;
+            if (options.progress)
                 options.progress(static_cast<double>(done) / static_cast<double>(pieces.size()));
-            }
         }
         const std::lock_guard lock(mutex);
         for (std::size_t c = 0; c < counts.size(); ++c) {
@@ -364,11 +380,16 @@ bool countEveryShowdown(const Table& table, unsigned threads, const EquityOption
                 counts[c][seat].add(own[c][seat]);
         }
     });
-    for (std::size_t d = 0; d < deals.size(); ++d) {
+    // A class whose pieces were not all counted holds a sum modulo 2^64 that means nothing yet.
+    std::vector<std::size_t> piecesOfClass(classes.standing.size());
+    for (const Piece& piece : pieces) ++piecesOfClass[piece.dealClass];
+    for (std::size_t d = 0; d < classes.deals.size(); ++d) {
+        const std::size_t c = classes.classOfDeal[d];
+        if (piecesDone[c] != piecesOfClass[c]) continue;
         for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
-            const SeatCounts& counted = counts[classOfDeal[d]][seat];
-            total.hands[table.seats[seat].firstTally + deals[d][seat]].add(counted.pots);
-            total.seats[seat].add(counted);
+            total.hands[table.seats[seat].firstTally + classes.deals[d][seat]].add(
+                counts[c][seat].pots);
+            total.seats[seat].add(counts[c][seat]);
         }
     }
     return !stopped;

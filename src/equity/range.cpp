@@ -32,14 +32,7 @@ struct HandClass {
     Suitedness suitedness = Suitedness::Any;
 };
 
-[[noreturn]] void refuse(std::string_view text, std::size_t at, std::string_view item,
-                         std::string_view why) {
-    throw std::invalid_argument("range \"" + std::string(text) + "\": \"" + std::string(item) +
-                                "\" at character " + std::to_string(at + 1) + " " +
-                                std::string(why));
-}
-
-// The class of a text such as "AK", "AKs", "AKo" or "QQ", or nothing-valued high 0.
+// The class of a text such as "AK", "AKs", "AKo" or "QQ"; for any other text one of rank 0.
 HandClass classOf(std::string_view text) {
     HandClass c;
     if (text.size() < 2 || text.size() > 3) return {};
@@ -63,56 +56,82 @@ HandClass classOf(std::string_view text) {
 constexpr std::string_view kClassHelp =
     "is not a hand: write AA, AKs, AKo, AK, QQ+, A2s+, 99-66, KQs-K9s, AhKh or random";
 
-// Adds the hands of one item of the text, found at position `at`.
-void addItem(std::string_view text, std::size_t at, std::string_view item,
-             std::vector<HoleCards>& hands) {
-    if (item.empty()) refuse(text, at, item, "is empty: a comma must stand between two hands");
-    if (item == "random") {
-        for (std::size_t i = 0; i < kAllCards.size(); ++i) {
-            for (std::size_t j = i + 1; j < kAllCards.size(); ++j)
-                hands.push_back(holeCardsOf(kAllCards[i], kAllCards[j]));
-        }
+// An item of the text, found at position `at` of it, for the messages that refuse it.
+struct Item {
+    std::string_view text;
+    std::size_t at;
+    std::string_view item;
+
+    [[noreturn]] void refuse(std::string_view why) const {
+        throw std::invalid_argument("range \"" + std::string(text) + "\": \"" + std::string(item) +
+                                    "\" at character " + std::to_string(at + 1) + " " +
+                                    std::string(why));
+    }
+};
+
+void addEveryHand(std::vector<HoleCards>& hands) {
+    for (std::size_t i = 0; i < kAllCards.size(); ++i) {
+        for (std::size_t j = i + 1; j < kAllCards.size(); ++j)
+            hands.push_back(holeCardsOf(kAllCards[i], kAllCards[j]));
+    }
+}
+
+// Two cards such as "AhKh".
+void addOneHand(const Item& item, std::vector<HoleCards>& hands) {
+    CardCode first = 0;
+    CardCode second = 0;
+    try {
+        first = cardOfText(item.item.substr(0, 2));
+        second = cardOfText(item.item.substr(2, 2));
+    } catch (const std::invalid_argument&) {
+        item.refuse("is not two cards such as AhKh");
+    }
+    if (first == second) item.refuse("holds one card twice");
+    hands.push_back(holeCardsOf(first, second));
+}
+
+// Two classes joined by a dash: pairs such as "99-66", or such as "KQs-K9s" with one first rank.
+void addSpan(const Item& item, std::size_t dash, std::vector<HoleCards>& hands) {
+    const HandClass from = classOf(item.item.substr(0, dash));
+    const HandClass to = classOf(item.item.substr(dash + 1));
+    if (from.high == 0 || to.high == 0) item.refuse(kClassHelp);
+    if (from.suitedness != to.suitedness) item.refuse("joins hands of different suitedness");
+    if (from.high == from.low && to.high == to.low) {
+        for (Rank r = std::min(from.high, to.high); r <= std::max(from.high, to.high); ++r)
+            addHands(r, r, Suitedness::Any, hands);
         return;
     }
-    if (item.size() == 4 && suitOfCharacter(item[1]) != 0) {
-        CardCode first = 0;
-        CardCode second = 0;
-        try {
-            first = cardOfText(item.substr(0, 2));
-            second = cardOfText(item.substr(2, 2));
-        } catch (const std::invalid_argument&) {
-            refuse(text, at, item, "is not two cards such as AhKh");
-        }
-        if (first == second) refuse(text, at, item, "holds one card twice");
-        hands.push_back(holeCardsOf(first, second));
-        return;
-    }
-    if (const auto dash = item.find('-'); dash != std::string_view::npos) {
-        const HandClass from = classOf(item.substr(0, dash));
-        const HandClass to = classOf(item.substr(dash + 1));
-        if (from.high == 0 || to.high == 0) refuse(text, at, item, kClassHelp);
-        if (from.suitedness != to.suitedness)
-            refuse(text, at, item, "joins hands of different suitedness");
-        if (from.high == from.low && to.high == to.low) {
-            for (Rank r = std::min(from.high, to.high); r <= std::max(from.high, to.high); ++r)
-                addHands(r, r, Suitedness::Any, hands);
-            return;
-        }
-        if (from.high != to.high || from.high == from.low || to.high == to.low)
-            refuse(text, at, item, "must keep its first rank, as in KQs-K9s, or join pairs");
-        for (Rank r = std::min(from.low, to.low); r <= std::max(from.low, to.low); ++r)
-            addHands(from.high, r, from.suitedness, hands);
-        return;
-    }
-    const bool plus = item.back() == '+';
-    const HandClass c = classOf(plus ? item.substr(0, item.size() - 1) : item);
-    if (c.high == 0) refuse(text, at, item, kClassHelp);
+    if (from.high != to.high || from.high == from.low || to.high == to.low)
+        item.refuse("must keep its first rank, as in KQs-K9s, or join pairs");
+    for (Rank r = std::min(from.low, to.low); r <= std::max(from.low, to.low); ++r)
+        addHands(from.high, r, from.suitedness, hands);
+}
+
+// A class such as "AKs", or with a plus such as "QQ+" or "A2s+".
+void addClass(const Item& item, std::vector<HoleCards>& hands) {
+    const bool plus = item.item.back() == '+';
+    const HandClass c = classOf(plus ? item.item.substr(0, item.item.size() - 1) : item.item);
+    if (c.high == 0) item.refuse(kClassHelp);
     if (!plus) {
         addHands(c.high, c.low, c.suitedness, hands);
     } else if (c.high == c.low) {
         for (Rank r = c.high; r <= kAce; ++r) addHands(r, r, Suitedness::Any, hands);
     } else {
         for (Rank r = c.low; r < c.high; ++r) addHands(c.high, r, c.suitedness, hands);
+    }
+}
+
+// Adds the hands of one item of the text.
+void addItem(const Item& item, std::vector<HoleCards>& hands) {
+    if (item.item.empty()) item.refuse("is empty: a comma must stand between two hands");
+    if (item.item == "random") {
+        addEveryHand(hands);
+    } else if (item.item.size() == 4 && suitOfCharacter(item.item[1]) != 0) {
+        addOneHand(item, hands);
+    } else if (const auto dash = item.item.find('-'); dash != std::string_view::npos) {
+        addSpan(item, dash, hands);
+    } else {
+        addClass(item, hands);
     }
 }
 
@@ -146,7 +165,7 @@ std::vector<HoleCards> parseRange(std::string_view text) {
         std::size_t end = comma;
         while (begin < end && isBlank(text[begin])) ++begin;
         while (end > begin && isBlank(text[end - 1])) --end;
-        addItem(text, begin, text.substr(begin, end - begin), hands);
+        addItem({text, begin, text.substr(begin, end - begin)}, hands);
         if (comma == text.size()) break;
         start = comma + 1;
     }

@@ -48,7 +48,7 @@ class Random {
         std::uint64_t product = (next() >> 32) * bound;
         auto low = static_cast<std::uint32_t>(product);
         if (low < bound) {
-            const std::uint32_t threshold = (0u - bound) % bound;
+            const std::uint32_t threshold = (0U - bound) % bound;
             while (low < threshold) {
                 product = (next() >> 32) * bound;
                 low = static_cast<std::uint32_t>(product);
@@ -113,6 +113,68 @@ bool precise(const Tally& tally, const Table& table, double target) {
     return true;
 }
 
+// The batches handed out to the threads, and added to the total in their order until a rule of the
+// options stops them.
+class Batches {
+  public:
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+
+    Batches(const Table& table, const EquityOptions& options, Tally& total)
+        : table_(table),
+          options_(options),
+          total_(total),
+          limit_(std::max<std::uint64_t>(
+              1, (options.maxShowdowns + kShowdownsPerBatch - 1) / kShowdownsPerBatch)),
+          start_(std::chrono::steady_clock::now()) {}
+
+    // The next batch to sample, or kNone once no more are wanted.
+    std::uint64_t next() {
+        const std::uint64_t batch = next_++;
+        return finished_ || batch >= limit_ ? kNone : batch;
+    }
+
+    // Takes a sampled batch, and adds every batch that now follows the ones added.
+    void add(std::uint64_t batch, Tally tally) {
+        const std::lock_guard lock(mutex_);
+        if (finished_) return;
+        waiting_.emplace(batch, std::move(tally));
+        for (auto first = waiting_.begin(); first != waiting_.end() && first->first == added_;
+             first = waiting_.erase(first)) {
+            total_.add(first->second);
+            ++added_;
+            if (done()) {
+                finished_ = true;
+                return;
+            }
+        }
+        if (options_.progress)
+            options_.progress(static_cast<double>(added_) / static_cast<double>(limit_));
+    }
+
+    bool stopped() const { return stopped_; }
+
+  private:
+    bool done() {
+        stopped_ = options_.stop.stop_requested();
+        const bool timeUp = options_.timeLimit.count() > 0 &&
+                            std::chrono::steady_clock::now() - start_ >= options_.timeLimit;
+        return stopped_ || timeUp || added_ >= limit_ ||
+               precise(total_, table_, options_.targetStandardError);
+    }
+
+    const Table& table_;
+    const EquityOptions& options_;
+    Tally& total_;
+    const std::uint64_t limit_;
+    const std::chrono::steady_clock::time_point start_;
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<bool> finished_{false};
+    bool stopped_ = false;
+    std::mutex mutex_;
+    std::uint64_t added_ = 0;  // always the first batches
+    std::map<std::uint64_t, Tally> waiting_;
+};
+
 }  // namespace
 
 double standardErrorOf(const Tally& tally, std::size_t seat) {
@@ -130,42 +192,16 @@ double standardErrorOf(const Tally& tally, std::size_t seat) {
 
 bool sampleShowdowns(const Table& table, unsigned threads, const EquityOptions& options,
                      Tally& total) {
-    const std::uint64_t limit = std::max<std::uint64_t>(
-        1, (options.maxShowdowns + kShowdownsPerBatch - 1) / kShowdownsPerBatch);
-    const auto start = std::chrono::steady_clock::now();
-    std::atomic<std::uint64_t> next{0};
-    std::atomic<bool> finished{false};
-    bool stopped = false;
-    std::mutex mutex;
-    std::uint64_t counted = 0;  // the batches added to total, always the first ones
-    std::map<std::uint64_t, Tally> waiting;
+    Batches batches(table, options, total);
     runOnThreads(threads, [&](unsigned) {
-        while (!finished) {
-            const std::uint64_t batch = next++;
-            if (batch >= limit) break;
+        for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
+             batch = batches.next()) {
             Tally tally(table);
             sampleBatch(table, options.seed, batch, tally);
-            const std::lock_guard lock(mutex);
-            if (finished) break;
-            waiting.emplace(batch, std::move(tally));
-            for (auto first = waiting.begin(); first != waiting.end() && first->first == counted;
-                 first = waiting.erase(first)) {
-                total.add(first->second);
-                ++counted;
-                const bool timeUp = options.timeLimit.count() > 0 &&
-                                    std::chrono::steady_clock::now() - start >= options.timeLimit;
-                if (options.stop.stop_requested()) stopped = true;
-                if (stopped || timeUp || counted >= limit ||
-                    precise(total, table, options.targetStandardError)) {
-                    finished = true;
-                    break;
-                }
-            }
-            if (options.progress && !finished)
-                options.progress(static_cast<double>(counted) / static_cast<double>(limit));
+            batches.add(batch, std::move(tally));
         }
     });
-    return !stopped;
+    return !batches.stopped();
 }
 
 }  // namespace holdem::equity

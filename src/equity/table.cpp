@@ -45,10 +45,75 @@ void addKnown(CardCode card, detail::CardSet& known) {
 // True when the seats from `seat` on can each take a hand that shares no card with `used`.
 bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, detail::CardSet used) {
     if (seat == seats.size()) return true;
-    for (const HandValue& value : seats[seat]->values) {
-        if ((value.cards & used) == 0 && canDeal(seats, seat + 1, used | value.cards)) return true;
+    return std::any_of(
+        seats[seat]->values.begin(), seats[seat]->values.end(), [&](const HandValue& value) {
+            return (value.cards & used) == 0 && canDeal(seats, seat + 1, used | value.cards);
+        });
+}
+
+// The cards of a player with one hand are known too, and may be given only once.
+void checkOneHandRanges(const std::vector<std::vector<HoleCards>>& ranges, detail::CardSet known) {
+    for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
+        if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
+        if (ranges[seat].size() != 1) continue;
+        for (CardCode card : checkedHand(seat, ranges[seat][0])) {
+            if ((known & bitOf(card)) != 0) refuse("the card " + nameOf(card) + " is given twice");
+            known |= bitOf(card);
+        }
     }
-    return false;
+}
+
+// The seat of a range: its hands that share no card with the known ones.
+Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, detail::CardSet known) {
+    Seat out;
+    std::vector<detail::CardSet> seen;
+    for (const HoleCards& hand : range) {
+        const HoleCards cards = checkedHand(seat, hand);
+        const HandValue value = withCard(withCard(HandValue{}, cards[0]), cards[1]);
+        if (std::find(seen.begin(), seen.end(), value.cards) != seen.end())
+            refuse(playerName(seat) + "'s range holds " + textOfHoleCards(cards) + " twice");
+        seen.push_back(value.cards);
+        if ((value.cards & known) != 0) continue;
+        out.hands.push_back(cards);
+        out.values.push_back(value);
+    }
+    if (out.hands.empty())
+        refuse(playerName(seat) +
+               "'s range has no hand left once the board and the dead cards are out");
+    return out;
+}
+
+// Refuses ranges that leave no deal, or too few cards to complete the board.
+void checkDealsExist(const Table& table) {
+    std::vector<const Seat*> bySize;
+    for (const Seat& seat : table.seats) bySize.push_back(&seat);
+    std::stable_sort(bySize.begin(), bySize.end(), [](const Seat* a, const Seat* b) {
+        return a->hands.size() < b->hands.size();
+    });
+    if (!canDeal(bySize, 0, table.known)) refuse("the ranges leave no deal without a shared card");
+    const auto left =
+        kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(table.seats.size());
+    if (left < table.missing)
+        refuse("too few cards are left to complete the board once the players hold theirs");
+}
+
+// The greatest strength of each category, found by halving, as strengths rise with the category.
+std::array<std::uint32_t, kCategories> strongestOfCategories() {
+    std::array<std::uint32_t, kCategories> strongest{};
+    for (std::size_t category = 0; category < kCategories; ++category) {
+        std::uint32_t low = 1;
+        std::uint32_t high = kStrongestHand;
+        while (low < high) {
+            const std::uint32_t middle = (low + high + 1) / 2;
+            if (static_cast<std::size_t>(categoryOf(middle)) <= category) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        strongest[category] = low;
+    }
+    return strongest;
 }
 
 }  // namespace
@@ -66,68 +131,14 @@ Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<con
     }
     for (CardCode card : dead) addKnown(card, table.known);
     table.missing = kBestHandCards - static_cast<int>(board.size());
-
-    // The cards of a player with one hand are known too, and may be given only once.
-    detail::CardSet fixed = 0;
+    checkOneHandRanges(ranges, table.known);
     for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
-        if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
-        if (ranges[seat].size() != 1) continue;
-        for (CardCode card : checkedHand(seat, ranges[seat][0])) {
-            if (((table.known | fixed) & bitOf(card)) != 0)
-                refuse("the card " + nameOf(card) + " is given twice");
-            fixed |= bitOf(card);
-        }
+        table.seats.push_back(seatOf(seat, ranges[seat], table.known));
+        table.seats.back().firstTally = table.hands;
+        table.hands += table.seats.back().hands.size();
     }
-
-    for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
-        Seat out;
-        std::vector<detail::CardSet> seen;
-        for (const HoleCards& hand : ranges[seat]) {
-            const HoleCards cards = checkedHand(seat, hand);
-            const HandValue value = withCard(withCard(HandValue{}, cards[0]), cards[1]);
-            if (std::find(seen.begin(), seen.end(), value.cards) != seen.end())
-                refuse(playerName(seat) + "'s range holds " + textOfHoleCards(cards) + " twice");
-            seen.push_back(value.cards);
-            if ((value.cards & table.known) != 0) continue;
-            out.hands.push_back(cards);
-            out.values.push_back(value);
-        }
-        if (out.hands.empty())
-            refuse(playerName(seat) +
-                   "'s range has no hand left once the board and the dead cards are out");
-        out.firstTally = table.hands;
-        table.hands += out.hands.size();
-        table.seats.push_back(std::move(out));
-    }
-
-    std::vector<const Seat*> bySize;
-    for (const Seat& seat : table.seats) bySize.push_back(&seat);
-    std::stable_sort(bySize.begin(), bySize.end(), [](const Seat* a, const Seat* b) {
-        return a->hands.size() < b->hands.size();
-    });
-    if (!canDeal(bySize, 0, table.known)) refuse("the ranges leave no deal without a shared card");
-
-    for (CardCode card : kAllCards) {
-        if (((table.known | fixed) & bitOf(card)) == 0) table.deck.push_back(card);
-    }
-    const auto left = kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(ranges.size());
-    if (left < table.missing)
-        refuse("too few cards are left to complete the board once the players hold theirs");
-
-    // Strengths rise with the category: each category's greatest by halving.
-    for (std::size_t category = 0; category < kCategories; ++category) {
-        std::uint32_t low = 1;
-        std::uint32_t high = kStrongestHand;
-        while (low < high) {
-            const std::uint32_t middle = (low + high + 1) / 2;
-            if (static_cast<std::size_t>(categoryOf(middle)) <= category) {
-                low = middle;
-            } else {
-                high = middle - 1;
-            }
-        }
-        table.strongestOfCategory[category] = low;
-    }
+    checkDealsExist(table);
+    table.strongestOfCategory = strongestOfCategories();
     return table;
 }
 

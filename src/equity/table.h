@@ -22,11 +22,10 @@ struct Seat {
 
 struct Table {
     std::vector<Seat> seats;
-    HandValue board;             // the known board cards
-    detail::CardSet known = 0;   // the board and the dead cards
-    int missing = 0;             // the board cards to come
-    std::vector<CardCode> deck;  // cards that may complete the board
-    std::size_t hands = 0;       // hands over all seats
+    HandValue board;            // the known board cards
+    detail::CardSet known = 0;  // the board and the dead cards
+    int missing = 0;            // the board cards to come
+    std::size_t hands = 0;      // hands over all seats
     std::array<std::uint32_t, kCategories> strongestOfCategory{};
 };
 

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
 work=$build/consumers
 version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-expected="1 5 13 12 9 0 0 wins $version"
+expected="1 5 13 12 9 0 0 wins 15/44 $version"
 hand=$'214 309 105 207 411 303 112\nn\n'
 strict=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror)
 

@@ -1,6 +1,8 @@
 // Evaluates one hand with the installed evaluator and prints slots 0 to 6, the category and the
 // ranks that describe it, then whether the hand beats a lower pair by strength, with seven, five
-// and six cards, and the version of the headers.
+// and six cards, the river cards with which AhKh beats QsQd at the turn, and the version of the
+// headers.
+#include <holdem/equity/equity.h>
 #include <holdem/eval/evaluate.h>
 #include <holdem/eval/hand.h>
 #include <holdem/eval/strength.h>
@@ -26,6 +28,14 @@ int main() {
                           holdem::handStrength(Five{113, 212, 304, 404, 107}) &&
                       holdem::handStrength(Six{113, 212, 305, 405, 107, 203}) >
                           holdem::handStrength(Six{113, 212, 304, 404, 107, 203});
-    std::cout << (wins ? "wins" : "loses") << ' ' << HOLDEM_VERSION_STRING << '\n';
+    // Board 2h 7h Tc 3s: any of the nine hearts left, or one of the six aces and kings of other
+    // suits, gives AhKh the pot; every other river card gives it to the queens.
+    holdem::EquityOptions exactly;
+    exactly.method = holdem::EquityMethod::Exact;
+    const std::array<holdem::CardCode, 4> board = {102, 107, 210, 403};
+    const holdem::EquityResult equity = holdem::calculateEquity(
+        {holdem::parseRange("AhKh"), holdem::parseRange("QsQd")}, board, {}, exactly);
+    std::cout << (wins ? "wins" : "loses") << ' ' << equity.players[0].wins << '/'
+              << equity.showdowns << ' ' << HOLDEM_VERSION_STRING << '\n';
     return hand[0] == holdem::OnePair && wins ? 0 : 1;
 }

@@ -76,8 +76,8 @@ struct EquityResult {
     // machine and with any number of threads.
     bool exact = false;
     // True when the stop token ended the calculation. A stopped sampling is a valid estimate
-    // from the showdowns counted; a stopped enumeration counted only some boards, so its figures
-    // are not an estimate of the whole.
+    // from the showdowns counted; a stopped enumeration counts only the deals of hole cards whose
+    // every board it counted, so its figures are exact for them but not an estimate of the whole.
     bool stopped = false;
 };
 

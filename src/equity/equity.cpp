@@ -3,6 +3,7 @@
 #include "holdem/equity/equity.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include "exact.h"
@@ -13,6 +14,9 @@
 namespace holdem {
 
 namespace {
+
+// The longest that Automatic lets an exact count take, by its estimate.
+constexpr double kAutomaticSeconds = 1;
 
 double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieShares) {
     if (showdowns == 0) return 0;
@@ -53,14 +57,28 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
     const equity::Table table = equity::makeTable(ranges, board, dead);
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
+    const double deals = equity::dealsOf(table);
+    if (options.method == EquityMethod::Exact && deals > equity::kMostDeals)
+        throw std::invalid_argument(
+            "equity: the ranges give more than 10,000,000 deals to count exactly; sample them");
     bool exact = options.method == EquityMethod::Exact;
     if (options.method == EquityMethod::Automatic) {
-        exact = equity::exactOperations(table) <=
-                equity::kExactOperationsPerSecond * static_cast<double>(threads);
+        // Exact when the count is estimated to take at most kAutomaticSeconds: first from the
+        // fewest classes the deals can fall into, then from the classes they do fall into.
+        const auto changes = static_cast<double>(equity::suitChangesOf(table).size());
+        exact = deals <= equity::kMostDeals &&
+                equity::exactSeconds(table, deals / changes, threads) <= kAutomaticSeconds;
+    }
+    equity::DealClasses classes;
+    if (exact) classes = equity::classesOf(table);
+    if (exact && options.method == EquityMethod::Automatic) {
+        const auto counted = static_cast<double>(classes.standing.size());
+        exact = equity::exactSeconds(table, counted, threads) <= kAutomaticSeconds;
     }
     equity::Tally tally(table);
-    const bool finished = exact ? equity::countEveryShowdown(table, threads, options, tally)
-                                : equity::sampleShowdowns(table, threads, options, tally);
+    const bool finished = exact
+                              ? equity::countEveryShowdown(table, classes, threads, options, tally)
+                              : equity::sampleShowdowns(table, threads, options, tally);
     return resultOf(table, tally, exact, !finished, options.handEquities);
 }
 

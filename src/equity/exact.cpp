@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <map>
 #include <mutex>
 
@@ -43,9 +44,6 @@ inline constexpr auto kWaysToTake = [] {
     return ways;
 }();
 
-// A deal: the place of each seat's hand in its range.
-using Deal = std::array<std::size_t, kMaxPlayers>;
-
 // What each seat met in one class of deals.
 using ClassCounts = std::array<SeatCounts, kMaxPlayers>;
 
@@ -71,7 +69,7 @@ void dealFrom(const Table& table, std::size_t seat, detail::CardSet used, Deal& 
     const Seat& s = table.seats[seat];
     for (std::size_t j = 0; j < s.values.size(); ++j) {
         if ((s.values[j].cards & used) != 0) continue;
-        deal[seat] = j;
+        deal[seat] = static_cast<std::uint16_t>(j);
         dealFrom(table, seat + 1, used | s.values[j].cards, deal, deals);
     }
 }
@@ -84,26 +82,6 @@ inline Suit changed(const std::array<Suit, kSuits>& change, Suit suit) {
 // A card with its suit changed.
 inline CardCode changedCard(const std::array<Suit, kSuits>& change, CardCode card) {
     return makeCard(changed(change, suitOf(card)), rankOf(card));
-}
-
-// The changes of suits, as the new suit of each, that leave the board and the dead cards as they
-// are.
-std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
-    const detail::CardSet dead = table.known & ~table.board.cards;
-    std::array<Suit, kSuits> change = {kHearts, kClubs, kDiamonds, kSpades};
-    std::vector<std::array<Suit, kSuits>> changes;
-    const auto moved = [&](detail::CardSet cards) {
-        detail::CardSet result = 0;
-        for (CardCode card : kAllCards) {
-            if ((bitOf(card) & cards) != 0) result |= bitOf(changedCard(change, card));
-        }
-        return result;
-    };
-    do {
-        if (moved(table.board.cards) == table.board.cards && moved(dead) == dead)
-            changes.push_back(change);
-    } while (std::next_permutation(change.begin(), change.end()));
-    return changes;
 }
 
 // For each suit, the number of suits that the changes keeping the deal as it is map onto it if
@@ -152,29 +130,6 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
         first = false;
     }
     return least;
-}
-
-// The deals of a table in their classes.
-struct DealClasses {
-    std::vector<Deal> deals;
-    std::vector<std::size_t> classOfDeal;
-    std::vector<std::size_t> standing;  // the deal that stands for each class
-    std::vector<std::array<Suit, kSuits>> changes;
-};
-
-DealClasses classesOf(const Table& table) {
-    DealClasses classes;
-    Deal deal{};
-    dealFrom(table, 0, table.known, deal, classes.deals);
-    classes.changes = suitChangesOf(table);
-    std::map<ClassKey, std::size_t> classOfKey;
-    for (const Deal& each : classes.deals) {
-        const auto [at, added] =
-            classOfKey.emplace(classKeyOf(table, each, classes.changes), classes.standing.size());
-        if (added) classes.standing.push_back(classes.classOfDeal.size());
-        classes.classOfDeal.push_back(at->second);
-    }
-    return classes;
 }
 
 // The pieces of every class: its rank part, and the flush part of each suit that stands for others
@@ -342,16 +297,58 @@ class ClassCounter {
 
 }  // namespace
 
-double exactOperations(const Table& table) {
-    double deals = 1;
-    for (const Seat& seat : table.seats) deals *= static_cast<double>(seat.hands.size());
-    const auto multisets = static_cast<double>(binomial(kRanks + table.missing - 1, table.missing));
-    return deals * multisets * static_cast<double>(table.seats.size());
+std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
+    const detail::CardSet dead = table.known & ~table.board.cards;
+    std::array<Suit, kSuits> change = {kHearts, kClubs, kDiamonds, kSpades};
+    std::vector<std::array<Suit, kSuits>> changes;
+    const auto moved = [&](detail::CardSet cards) {
+        detail::CardSet result = 0;
+        for (CardCode card : kAllCards) {
+            if ((bitOf(card) & cards) != 0) result |= bitOf(changedCard(change, card));
+        }
+        return result;
+    };
+    do {
+        if (moved(table.board.cards) == table.board.cards && moved(dead) == dead)
+            changes.push_back(change);
+    } while (std::next_permutation(change.begin(), change.end()));
+    return changes;
 }
 
-bool countEveryShowdown(const Table& table, unsigned threads, const EquityOptions& options,
-                        Tally& total) {
-    const DealClasses classes = classesOf(table);
+DealClasses classesOf(const Table& table) {
+    DealClasses classes;
+    Deal deal{};
+    dealFrom(table, 0, table.known, deal, classes.deals);
+    classes.changes = suitChangesOf(table);
+    std::map<ClassKey, std::size_t> classOfKey;
+    for (const Deal& each : classes.deals) {
+        const auto [at, added] =
+            classOfKey.emplace(classKeyOf(table, each, classes.changes), classes.standing.size());
+        if (added) classes.standing.push_back(classes.classOfDeal.size());
+        classes.classOfDeal.push_back(at->second);
+    }
+    return classes;
+}
+
+double dealsOf(const Table& table) {
+    double deals = 1;
+    for (const Seat& seat : table.seats) deals *= static_cast<double>(seat.hands.size());
+    return deals;
+}
+
+double exactSeconds(const Table& table, double classes, unsigned threads) {
+    const auto multisets = static_cast<double>(binomial(kRanks + table.missing - 1, table.missing));
+    // Of the boards, those with a flush for someone: about one in twenty.
+    const int left =
+        kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(table.seats.size());
+    const double flushBoards = static_cast<double>(binomial(left, table.missing)) / 20;
+    const double operations =
+        classes * static_cast<double>(table.seats.size()) * (multisets + flushBoards);
+    return operations / kExactOperationsPerSecond / static_cast<double>(threads);
+}
+
+bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned threads,
+                        const EquityOptions& options, Tally& total) {
     const std::vector<Piece> pieces = piecesOf(table, classes);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};

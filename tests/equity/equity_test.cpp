@@ -150,6 +150,13 @@ TEST(EquityTest, TheAutomaticChoiceCountsSmallCasesExactlyAndSamplesHugeOnes) {
     for (const PlayerEquity& player : result.players) EXPECT_NEAR(player.equity, 1.0 / 6, 0.05);
 }
 
+TEST(EquityTest, AnExactCountOfTooManyDealsIsRefusedAndNotBegun) {
+    const std::vector<std::vector<HoleCards>> ranges(3, parseRange("random"));
+    EquityOptions options;
+    options.method = EquityMethod::Exact;
+    EXPECT_THROW(calculateEquity(ranges, {}, {}, options), std::invalid_argument);
+}
+
 TEST(EquityTest, EachHandOfARangeHasItsOwnEquityOnRequest) {
     const auto ranges = std::vector{parseRange("AA,72o"), parseRange("KhKd")};
     const auto board = codesOf({"2h", "7h", "Tc", "3s"});

@@ -135,7 +135,7 @@ template <std::size_t N>
 inline std::uint32_t strengthOf(std::span<const CardCode, N> codes) {
     const Tables& tables = kTables;
     return strengthOfKey<N>(tables, handKeyOf(tables, codes),
-                            [&tables, codes] { return cardSetOf(tables, codes); });
+                            [codes] { return cardSetOf(kTables, codes); });
 }
 
 }  // namespace holdem::detail

@@ -1,6 +1,6 @@
-// What an equity calculation costs on one core, for the rows of the README's table: exact where it
-// finishes, and sampled to a standard error of 1e-4 for the two ranges; beside each fixed-hand row
-// the direct way, every board and the strength of each player's seven cards.
+// What an equity calculation costs on one core, for the rows of the README's table: exact, and for
+// the two ranges sampled to a standard error of 1e-4 too; beside each row the direct way, every
+// deal and every board with the strength of each player's seven cards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,50 +75,95 @@ void calculate(benchmark::State& state, const Row& row, holdem::EquityMethod met
     state.counters["showdowns"] = static_cast<double>(showdowns);
 }
 
-// The direct way for players with one hand each: every completion of the board from the cards
-// left, and handStrength of each player's seven cards.
-void direct(benchmark::State& state, const Row& row) {
-    std::vector<std::array<CardCode, 2>> holes;
-    for (const auto& text : row.ranges) holes.push_back(holdem::parseRange(text).front());
-    const auto board = codesOf(row.board);
-    const auto dead = codesOf(row.dead);
-    std::vector<CardCode> deck;
-    for (CardCode card : holdem::kAllCards) {
-        bool used = std::find(board.begin(), board.end(), card) != board.end() ||
-                    std::find(dead.begin(), dead.end(), card) != dead.end();
-        for (const auto& hole : holes) used = used || hole[0] == card || hole[1] == card;
-        if (!used) deck.push_back(card);
+// The direct way: every deal of the players' hands without a shared card, every completion of
+// the board from the cards left, and handStrength of each player's seven cards.
+class Direct {
+  public:
+    explicit Direct(const Row& row)
+        : ranges_(rangesOf(row)), board_(codesOf(row.board)), dead_(codesOf(row.dead)) {}
+
+    // The pots won alone by each player, ties last.
+    std::vector<std::uint64_t> count() {
+        wins_.assign(ranges_.size() + 1, 0);
+        holes_.assign(ranges_.size(), {});
+        deal(0);
+        return wins_;
     }
-    const std::size_t missing = 5 - board.size();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(deck.data());
-        std::vector<std::uint64_t> wins(holes.size() + 1);
-        std::array<std::size_t, 5> at{};
-        std::array<CardCode, 5> full{};
-        for (std::size_t i = 0; i < board.size(); ++i) full[i] = board[i];
-        // Every increasing choice of `missing` places in the deck, in turn.
-        for (std::size_t i = 0; i < missing; ++i) at[i] = i;
-        while (true) {
-            for (std::size_t i = 0; i < missing; ++i) full[board.size() + i] = deck[at[i]];
-            std::uint32_t best = 0;
-            std::size_t winner = holes.size();
-            for (std::size_t p = 0; p < holes.size(); ++p) {
-                const std::uint32_t s = holdem::handStrength(
-                    {holes[p][0], holes[p][1], full[0], full[1], full[2], full[3], full[4]});
-                if (s > best) {
-                    best = s;
-                    winner = p;
-                } else if (s == best) {
-                    winner = holes.size();
-                }
-            }
-            ++wins[winner];
-            std::size_t i = missing;
-            while (i > 0 && at[i - 1] == deck.size() - missing + i - 1) --i;
-            if (i == 0) break;
-            ++at[i - 1];
-            for (std::size_t j = i; j < missing; ++j) at[j] = at[j - 1] + 1;
+
+  private:
+    bool used(CardCode card) const {
+        const auto in = [card](const std::vector<CardCode>& cards) {
+            return std::find(cards.begin(), cards.end(), card) != cards.end();
+        };
+        if (in(board_) || in(dead_)) return true;
+        for (std::size_t p = 0; p < dealt_; ++p) {
+            if (holes_[p][0] == card || holes_[p][1] == card) return true;
         }
+        return false;
+    }
+
+    void deal(std::size_t player) {
+        if (player == ranges_.size()) {
+            deck_.clear();
+            for (CardCode card : holdem::kAllCards) {
+                if (!used(card)) deck_.push_back(card);
+            }
+            full_ = {};
+            std::copy(board_.begin(), board_.end(), full_.begin());
+            complete(board_.size(), 0);
+            return;
+        }
+        for (const holdem::HoleCards& hole : ranges_[player]) {
+            dealt_ = player;
+            if (used(hole[0]) || used(hole[1])) continue;
+            holes_[player] = hole;
+            dealt_ = player + 1;
+            deal(player + 1);
+        }
+        dealt_ = player;
+    }
+
+    void complete(std::size_t at, std::size_t from) {
+        if (at == full_.size()) {
+            showdown();
+            return;
+        }
+        for (std::size_t i = from; i < deck_.size(); ++i) {
+            full_[at] = deck_[i];
+            complete(at + 1, i + 1);
+        }
+    }
+
+    void showdown() {
+        std::uint32_t best = 0;
+        std::size_t winner = holes_.size();
+        for (std::size_t p = 0; p < holes_.size(); ++p) {
+            const std::uint32_t s = holdem::handStrength(
+                {holes_[p][0], holes_[p][1], full_[0], full_[1], full_[2], full_[3], full_[4]});
+            if (s > best) {
+                best = s;
+                winner = p;
+            } else if (s == best) {
+                winner = holes_.size();
+            }
+        }
+        ++wins_[winner];
+    }
+
+    std::vector<std::vector<holdem::HoleCards>> ranges_;
+    std::vector<CardCode> board_;
+    std::vector<CardCode> dead_;
+    std::vector<holdem::HoleCards> holes_;
+    std::size_t dealt_ = 0;
+    std::vector<CardCode> deck_;
+    std::array<CardCode, 5> full_{};
+    std::vector<std::uint64_t> wins_;
+};
+
+void direct(benchmark::State& state, const Row& row) {
+    Direct way(row);
+    for (auto _ : state) {
+        std::vector<std::uint64_t> wins = way.count();
         benchmark::DoNotOptimize(wins.data());
         benchmark::ClobberMemory();
     }
@@ -129,22 +174,17 @@ const int kRegistered = [] {
         const std::string label = labelOf(row);
         bool ranges = false;
         for (const auto& text : row.ranges) ranges = ranges || holdem::parseRange(text).size() > 1;
-        if (!ranges) {
-            benchmark::RegisterBenchmark(("BM_EquityExact/" + label).c_str(), calculate, row,
-                                         holdem::EquityMethod::Exact)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_EquityDirect/" + label).c_str(), direct, row)
-                ->Unit(benchmark::kMillisecond);
-        } else {
-            benchmark::RegisterBenchmark(("BM_EquityExact/" + label).c_str(), calculate, row,
-                                         holdem::EquityMethod::Exact)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-            benchmark::RegisterBenchmark(("BM_EquitySampled/" + label).c_str(), calculate, row,
-                                         holdem::EquityMethod::Sampling)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
+        const auto exact = benchmark::RegisterBenchmark(
+            ("BM_EquityExact/" + label).c_str(), calculate, row, holdem::EquityMethod::Exact);
+        const auto way =
+            benchmark::RegisterBenchmark(("BM_EquityDirect/" + label).c_str(), direct, row);
+        for (auto* benchmark : {exact, way}) benchmark->Unit(benchmark::kMillisecond);
+        if (!ranges) continue;
+        const auto sampled = benchmark::RegisterBenchmark(
+            ("BM_EquitySampled/" + label).c_str(), calculate, row, holdem::EquityMethod::Sampling);
+        // A range row's calls take seconds, the direct way's a minute: one each.
+        for (auto* benchmark : {exact, way, sampled})
+            benchmark->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     return 0;
 }();

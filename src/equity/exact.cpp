@@ -134,14 +134,33 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
 
 // The pieces of every class: its rank part, and the flush part of each suit that stands for others
 // by the lowest card of the suit.
+// The cards of a suit in a set.
+int cardsOfSuit(detail::CardSet cards, Suit suit) {
+    int count = 0;
+    for (Rank rank = kTwo; rank <= kAce; ++rank)
+        count += (bitOf(makeCard(suit, rank)) & cards) != 0 ? 1 : 0;
+    return count;
+}
+
+// The fewest cards of a suit that the board must add for some player of the deal to make a flush
+// of it: five of the suit are needed among a player's seven cards.
+int fewestForFlush(const Table& table, const Deal& deal, Suit suit) {
+    int mostHeld = 0;
+    for (std::size_t seat = 0; seat < table.seats.size(); ++seat)
+        mostHeld =
+            std::max(mostHeld, cardsOfSuit(table.seats[seat].values[deal[seat]].cards, suit));
+    return std::max(0, kBestHandCards - mostHeld - cardsOfSuit(table.board.cards, suit));
+}
+
 std::vector<Piece> piecesOf(const Table& table, const DealClasses& classes) {
     std::vector<Piece> pieces;
     for (std::size_t c = 0; c < classes.standing.size(); ++c) {
         pieces.push_back({c, false, 0, 0, 1});
-        const auto times = timesOfSuits(table, classes.deals[classes.standing[c]], classes.changes);
+        const Deal& deal = classes.deals[classes.standing[c]];
+        const auto times = timesOfSuits(table, deal, classes.changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
             const std::uint64_t t = times[static_cast<std::size_t>(suit - kHearts)];
-            if (t == 0) continue;
+            if (t == 0 || fewestForFlush(table, deal, suit) > table.missing) continue;
             for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
                 pieces.push_back({c, true, suit, lowest, t});
         }
@@ -157,6 +176,7 @@ class ClassCounter {
 
     void count(const Piece& piece) {
         const Deal& deal = classes_.deals[classes_.standing[piece.dealClass]];
+        deal_ = &deal;
         into_ = counts_[piece.dealClass].data();
         used_ = table_.known;
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
@@ -204,18 +224,18 @@ class ClassCounter {
             if (anyFlush) settle(table_, rankOnly_.data(), ways * kTakeAway, into_, nullptr);
             return;
         }
-        if (rank > kAce) return;
-        const int left = left_[static_cast<std::size_t>(rank)];
-        const auto& waysToTake = kWaysToTake[static_cast<std::size_t>(left)];
-        // Only the ranks of these cards count, so one card of the rank stands for all of them.
-        const CardCode card = makeCard(kHearts, rank);
-        // The last rank takes all that are missing.
-        const int fewest = rank == kAce ? missing : 0;
-        for (int taken = 0; taken <= std::min(left, missing); ++taken) {
-            if (taken >= fewest)
-                countRankMultisets(rank + 1, missing - taken,
-                                   ways * waysToTake[static_cast<std::size_t>(taken)], board);
-            board = withCard(board, card);
+        // The next rank taken, and how many of it.
+        for (Rank next = rank; next <= kAce; ++next) {
+            const int left = left_[static_cast<std::size_t>(next)];
+            const auto& waysToTake = kWaysToTake[static_cast<std::size_t>(left)];
+            // Only the ranks of these cards count, so one card of the rank stands for all.
+            const CardCode card = makeCard(kHearts, next);
+            HandValue more = board;
+            for (int taken = 1; taken <= std::min(left, missing); ++taken) {
+                more = withCard(more, card);
+                countRankMultisets(next + 1, missing - taken,
+                                   ways * waysToTake[static_cast<std::size_t>(taken)], more);
+            }
         }
     }
 
@@ -227,17 +247,14 @@ class ClassCounter {
             if (suitOf(card) == suit && (bitOf(card) & table_.board.cards) != 0)
                 suitedBoard_ = withCard(suitedBoard_, card);
         }
-        int mostHeld = 0;
         for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
             suitedHole_[seat] = HandValue{};
             for (CardCode card : kAllCards) {
                 if (suitOf(card) == suit && (bitOf(card) & hole_[seat].cards) != 0)
                     suitedHole_[seat] = withCard(suitedHole_[seat], card);
             }
-            mostHeld = std::max(mostHeld, suitedHole_[seat].size);
         }
-        // A flush needs five of the suit among a player's seven cards.
-        const int fewest = std::max(0, kBestHandCards - mostHeld - suitedBoard_.size);
+        const int fewest = fewestForFlush(table_, *deal_, suit);
         countLeft(suit);
         suited_.clear();
         for (Rank rank = lowest + 1; rank <= kAce; ++rank) {
@@ -283,6 +300,7 @@ class ClassCounter {
     const DealClasses& classes_;
     std::vector<ClassCounts>& counts_;
     detail::CardSet used_ = 0;
+    const Deal* deal_ = nullptr;
     std::array<HandValue, kMaxPlayers> hole_{};
     SeatCounts* into_ = nullptr;
     std::array<std::uint32_t, kMaxPlayers> strength_{};

@@ -3,4 +3,7 @@
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(HOLDEM_CROSS_TRIPLE i686-linux-gnu)
 set(HOLDEM_CROSS_QEMU qemu-i386)
+# Debian 12's qemu-i386 hangs when a dynamically linked program starts a thread, as the equity
+# calculator's do; linked statically, they run.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross-linux.cmake)

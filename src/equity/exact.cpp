@@ -47,8 +47,9 @@ inline constexpr auto kWaysToTake = [] {
 // What each seat met in one class of deals.
 using ClassCounts = std::array<SeatCounts, kMaxPlayers>;
 
-// A piece of work for one class of deals: the rank part, or the flush part in one suit of the
-// completions whose lowest card of that suit has rank `lowest` (0: those that add none of it).
+// A piece of work for one class of deals: the rank part of the completions whose lowest rank is
+// `lowest` (0 when the board is complete), or the flush part in one suit of the completions whose
+// lowest card of that suit has rank `lowest` (0: those that add none of it).
 struct Piece {
     std::size_t dealClass = 0;
     bool flush = false;
@@ -132,8 +133,6 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
     return least;
 }
 
-// The pieces of every class: its rank part, and the flush part of each suit that stands for others
-// by the lowest card of the suit.
 // The cards of a suit in a set.
 int cardsOfSuit(detail::CardSet cards, Suit suit) {
     int count = 0;
@@ -152,10 +151,17 @@ int fewestForFlush(const Table& table, const Deal& deal, Suit suit) {
     return std::max(0, kBestHandCards - mostHeld - cardsOfSuit(table.board.cards, suit));
 }
 
+// The pieces of every class: its rank part by the lowest rank, and the flush part of each suit that
+// stands for others and in which a player can reach five, by the lowest card of the suit.
 std::vector<Piece> piecesOf(const Table& table, const DealClasses& classes) {
     std::vector<Piece> pieces;
     for (std::size_t c = 0; c < classes.standing.size(); ++c) {
-        pieces.push_back({c, false, 0, 0, 1});
+        if (table.missing == 0) {
+            pieces.push_back({c, false, 0, 0, 1});
+        } else {
+            for (Rank lowest = kTwo; lowest <= kAce; ++lowest)
+                pieces.push_back({c, false, 0, lowest, 1});
+        }
         const Deal& deal = classes.deals[classes.standing[c]];
         const auto times = timesOfSuits(table, deal, classes.changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
@@ -186,7 +192,7 @@ class ClassCounter {
         if (piece.flush) {
             countFlushes(piece.suit, piece.lowest, piece.times);
         } else {
-            countRanks();
+            countRanks(piece.lowest);
         }
     }
 
@@ -203,10 +209,23 @@ class ClassCounter {
         }
     }
 
-    void countRanks() {
+    // The rank part for the completions whose lowest rank is `lowest` (0: the board is complete).
+    void countRanks(Rank lowest) {
         countLeft(0);
         flushes_.fill(false);
-        countRankMultisets(kTwo, table_.missing, 1, table_.board);
+        if (lowest == 0) {
+            countRankMultisets(kTwo, 0, 1, table_.board);
+            return;
+        }
+        const int left = left_[static_cast<std::size_t>(lowest)];
+        HandValue board = table_.board;
+        for (int taken = 1; taken <= std::min(left, table_.missing); ++taken) {
+            board = withCard(board, makeCard(kHearts, lowest));
+            countRankMultisets(
+                lowest + 1, table_.missing - taken,
+                kWaysToTake[static_cast<std::size_t>(left)][static_cast<std::size_t>(taken)],
+                board);
+        }
     }
 
     // Every multiset of `missing` ranks from `rank` up of the cards left_ counts, added to

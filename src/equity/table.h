@@ -41,10 +41,13 @@ Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<con
 
 // The category of a strength from 1 to kStrongestHand.
 inline int categoryIn(const Table& table, std::uint32_t strength) {
-    int category = 0;
-    for (std::size_t c = 0; c + 1 < kCategories; ++c)
-        category += strength > table.strongestOfCategory[c] ? 1 : 0;
-    return category;
+    // By halves over the greatest strengths of the categories below the last: the categories
+    // before the one found each end below the strength.
+    std::size_t category = 0;
+    for (std::size_t step = (kCategories - 1) / 2; step > 0; step /= 2) {
+        if (strength > table.strongestOfCategory[category + step - 1]) category += step;
+    }
+    return static_cast<int>(category) + (strength > table.strongestOfCategory[category] ? 1 : 0);
 }
 
 }  // namespace holdem::equity

@@ -47,11 +47,16 @@ struct Tally {
     std::vector<SeatCounts> seats;
 };
 
-// The pot shares of each of k players who tie, by k.
+// The pot shares of each of k players who tie, and their squares, by k.
 inline constexpr auto kSharesOfTie = [] {
     std::array<std::uint64_t, kMaxPlayers + 1> shares{};
     for (std::size_t k = 1; k <= kMaxPlayers; ++k) shares[k] = kPotShares / k;
     return shares;
+}();
+inline constexpr auto kSquaredSharesOfTie = [] {
+    std::array<std::uint64_t, kMaxPlayers + 1> squares{};
+    for (std::size_t k = 1; k <= kMaxPlayers; ++k) squares[k] = kSharesOfTie[k] * kSharesOfTie[k];
+    return squares;
 }();
 
 // A showdown taken `count` times (2^64 - 1 takes one away), seat i with the strength strength[i],
@@ -70,6 +75,7 @@ inline void settle(const Table& table, const std::uint32_t* strength, std::uint6
         }
     }
     const std::uint64_t share = kSharesOfTie[winners];
+    const std::uint64_t squaredShare = kSquaredSharesOfTie[winners];
     for (std::size_t seat = 0; seat < players; ++seat) {
         SeatCounts& counts = seats[seat];
         counts.categories[static_cast<std::size_t>(categoryIn(table, strength[seat]))] += count;
@@ -81,7 +87,7 @@ inline void settle(const Table& table, const std::uint32_t* strength, std::uint6
             } else {
                 pots.tieShares = share * count;
             }
-            counts.squaredShares += share * share * count;
+            counts.squaredShares += squaredShare * count;
         }
         counts.pots.add(pots);
         if (hands != nullptr) hands[seat]->add(pots);

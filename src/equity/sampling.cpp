@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "workers.h"
 
@@ -61,6 +62,10 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
+// Deals drawn for each one without a shared card, beyond which a batch gives up rather than run
+// on for ever on ranges that almost always clash.
+constexpr std::uint64_t kMostDrawsPerShowdown = 1'024;
+
 void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
     Random random(seed, batch);
     const std::size_t seats = table.seats.size();
@@ -76,10 +81,15 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
     std::array<HandCounts*, kMaxPlayers> hands{};
+    std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
         detail::CardSet used = 0;
         bool clash = true;
         while (clash) {
+            if (++draws > kMostDrawsPerShowdown * kShowdownsPerBatch)
+                throw std::invalid_argument(
+                    "equity: the ranges share a card in nearly every deal (fewer than one in "
+                    "1,024 drawn has none), too few to sample; narrow them or count exactly");
             used = table.known;
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {

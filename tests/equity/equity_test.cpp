@@ -150,6 +150,21 @@ TEST(EquityTest, TheAutomaticChoiceCountsSmallCasesExactlyAndSamplesHugeOnes) {
     for (const PlayerEquity& player : result.players) EXPECT_NEAR(player.equity, 1.0 / 6, 0.05);
 }
 
+TEST(EquityTest, SamplingRangesThatNearlyAlwaysClashIsRefusedNotEndless) {
+    // Ten players among twenty cards: a deal without a shared card is one in millions.
+    const std::vector<std::vector<HoleCards>> ranges(10, parseRange("AA,KK,QQ,JJ,TT"));
+    EquityOptions options;
+    options.method = EquityMethod::Sampling;
+    options.threads = 2;
+    try {
+        calculateEquity(ranges, {}, {}, options);
+        ADD_FAILURE() << "sampled";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("nearly every deal"), std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(EquityTest, AnExactCountOfTooManyDealsIsRefusedAndNotBegun) {
     const std::vector<std::vector<HoleCards>> ranges(3, parseRange("random"));
     EquityOptions options;

@@ -88,7 +88,9 @@ struct EquityResult {
 // board from the cards left. The same inputs and seed give the same result with any number of
 // threads. Throws std::invalid_argument, saying what is wrong, for a code that is not a card, a
 // card given twice, fewer than 2 or more than 10 players, more than 5 board cards, a range with
-// a hand twice or no hand left, or ranges that leave no possible deal.
+// a hand twice or no hand left, or ranges that leave no possible deal; and, having counted
+// nothing it returns, for an exact count of more than 10,000,000 deals of hole cards, or a
+// sampling of ranges that share a card in all but fewer than one in 1,024 deals drawn.
 EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                              std::span<const CardCode> board, std::span<const CardCode> dead,
                              const EquityOptions& options = {});

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "holdem/cards/card_text.h"
 #include "holdem/equity/equity.h"
@@ -43,12 +44,19 @@ void addKnown(CardCode card, detail::CardSet& known) {
 }
 
 // True when the seats from `seat` on can each take a hand that shares no card with `used`.
-bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, detail::CardSet used) {
+// `failed` holds, by seat, the sets of cards already found to leave no deal, so that ranges that
+// clash do not send the search over every partial deal again.
+bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, detail::CardSet used,
+             std::vector<std::unordered_set<detail::CardSet>>& failed) {
     if (seat == seats.size()) return true;
-    return std::any_of(
-        seats[seat]->values.begin(), seats[seat]->values.end(), [&](const HandValue& value) {
-            return (value.cards & used) == 0 && canDeal(seats, seat + 1, used | value.cards);
-        });
+    if (failed[seat].contains(used)) return false;
+    const bool dealt = std::any_of(seats[seat]->values.begin(), seats[seat]->values.end(),
+                                   [&](const HandValue& value) {
+                                       return (value.cards & used) == 0 &&
+                                              canDeal(seats, seat + 1, used | value.cards, failed);
+                                   });
+    if (!dealt) failed[seat].insert(used);
+    return dealt;
 }
 
 // The cards of a player with one hand are known too, and may be given only once.
@@ -90,7 +98,9 @@ void checkDealsExist(const Table& table) {
     std::stable_sort(bySize.begin(), bySize.end(), [](const Seat* a, const Seat* b) {
         return a->hands.size() < b->hands.size();
     });
-    if (!canDeal(bySize, 0, table.known)) refuse("the ranges leave no deal without a shared card");
+    std::vector<std::unordered_set<detail::CardSet>> failed(bySize.size());
+    if (!canDeal(bySize, 0, table.known, failed))
+        refuse("the ranges leave no deal without a shared card");
     const auto left =
         kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(table.seats.size());
     if (left < table.missing)

@@ -274,6 +274,11 @@ TEST(EquityTest, BadInputIsRefusedWithWhatIsWrong) {
          {},
          {},
          "no deal"},
+        {"ten players in nineteen cards",
+         std::vector(10, hand("AA,KK,QQ,JJ,TT")),
+         {},
+         {cardOfText("Ah")},
+         "no deal"},
     };
     for (const auto& c : cases) {
         try {

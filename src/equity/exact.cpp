@@ -397,7 +397,7 @@ bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned
         std::vector<ClassCounts> own(classes.standing.size());
         ClassCounter counter(table, classes, own);
         for (std::size_t p = next++; p < pieces.size() && !stopped; p = next++) {
-            if (options.stop.stop_requested()) {
+            if (options.stop != nullptr && *options.stop) {
                 stopped = true;
                 break;
             }

@@ -64,7 +64,7 @@ class Random {
 
 // Deals drawn for each one without a shared card, beyond which a batch gives up rather than run
 // on for ever on ranges that almost always clash.
-constexpr std::uint64_t kMostDrawsPerShowdown = 1'024;
+constexpr std::uint64_t kMostDrawsPerShowdown = 256;
 
 void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
     Random random(seed, batch);
@@ -89,7 +89,7 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
             if (++draws > kMostDrawsPerShowdown * kShowdownsPerBatch)
                 throw std::invalid_argument(
                     "equity: the ranges share a card in nearly every deal (fewer than one in "
-                    "1,024 drawn has none), too few to sample; narrow them or count exactly");
+                    "256 drawn has none), too few to sample; narrow them or count exactly");
             used = table.known;
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
@@ -165,7 +165,7 @@ class Batches {
 
   private:
     bool done() {
-        stopped_ = options_.stop.stop_requested();
+        stopped_ = options_.stop != nullptr && *options_.stop;
         const bool timeUp = options_.timeLimit.count() > 0 &&
                             std::chrono::steady_clock::now() - start_ >= options_.timeLimit;
         return stopped_ || timeUp || added_ >= limit_ ||

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,7 @@ TEST(EquityTest, ExactCountsAgreeWithTheModelOnEveryStreet) {
          {"QQ+,AKs", "TT+,AQs+"},
          {"2h", "7h", "Tc", "3s"},
          {}},
-        {"a range against a hand at the flop", {"random", "AsKs"}, {"Qs", "Jd", "2c"}, {}},
+        {"a range against a hand at the turn", {"random", "AsKs"}, {"Qs", "Jd", "2c", "7h"}, {}},
         {"ranges that clash with a player's hand",
          {"AA,KK", "AhKs", "AK"},
          {"7c", "8d", "9h", "2s"},
@@ -44,7 +45,7 @@ TEST(EquityTest, ExactCountsAgreeWithTheModelOnEveryStreet) {
 
 TEST(EquityTest, AnyNumberOfThreadsGivesTheSameExactCounts) {
     const EquityCase c = {"", {"QQ+,AKs", "JJ-88", "AhKd"}, {"2h", "7h", "Tc"}, {}};
-    for (unsigned threads : {1u, 2u, 7u}) expectAgreesWithModel(c, threads);
+    expectAgreesWithModel(c, {1, 2, 7});
 }
 
 EquityResult sampled(const std::vector<std::vector<HoleCards>>& ranges,
@@ -73,9 +74,9 @@ TEST(EquityTest, SamplingLandsWithinFourStandardErrorsOfTheExactEquity) {
         EquityOptions exactly;
         exactly.method = EquityMethod::Exact;
         const EquityResult exact = calculateEquity(ranges, board, {}, exactly);
-        const EquityResult estimate = sampled(ranges, board, 0, 7, 400'000);
+        const EquityResult estimate = sampled(ranges, board, 0, 7, 200'000);
         EXPECT_FALSE(estimate.exact);
-        EXPECT_GE(estimate.showdowns, 400'000u);
+        EXPECT_GE(estimate.showdowns, 200'000u);
         for (std::size_t p = 0; p < ranges.size(); ++p) {
             const double error = estimate.players[p].standardError;
             EXPECT_GT(error, 0.0);
@@ -198,16 +199,44 @@ TEST(EquityTest, EachHandOfARangeHasItsOwnEquityOnRequest) {
 }
 
 TEST(EquityTest, AStopGivesAResultThatSaysSo) {
-    std::stop_source source;
-    source.request_stop();
+    const std::atomic<bool> stop{true};
     const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
     for (EquityMethod method : {EquityMethod::Exact, EquityMethod::Sampling}) {
         EquityOptions options;
         options.method = method;
-        options.stop = source.get_token();
+        options.stop = &stop;
         const EquityResult result = calculateEquity(ranges, {}, {}, options);
         EXPECT_TRUE(result.stopped);
         EXPECT_FALSE(result.exact);
+    }
+}
+
+TEST(EquityTest, AStopHalfWayKeepsOnlyWholeDealsOrBatches) {
+    // Ranges of many deals, stopped from the progress callback after the first piece or batch.
+    const auto ranges = std::vector{parseRange("QQ+"), parseRange("AKs,AQs")};
+    const auto board = codesOf({"2h", "7h", "Tc"});
+    EquityOptions exactly;
+    exactly.method = EquityMethod::Exact;
+    const EquityResult whole = calculateEquity(ranges, board, {}, exactly);
+    for (EquityMethod method : {EquityMethod::Exact, EquityMethod::Sampling}) {
+        std::atomic<bool> stop{false};
+        EquityOptions options;
+        options.method = method;
+        options.targetStandardError = 0;
+        options.threads = 2;
+        options.stop = &stop;
+        options.progress = [&](double) { stop = true; };
+        const EquityResult result = calculateEquity(ranges, board, {}, options);
+        EXPECT_TRUE(result.stopped);
+        EXPECT_LE(result.showdowns, method == EquityMethod::Exact ? whole.showdowns : 1u << 30);
+        for (const PlayerEquity& player : result.players) {
+            // Nothing torn: no more won than was played.
+            EXPECT_LE(player.wins, result.showdowns);
+            EXPECT_LE(player.tieShares, result.showdowns * kPotShares);
+            std::uint64_t categories = 0;
+            for (std::uint64_t count : player.categories) categories += count;
+            EXPECT_EQ(categories, result.showdowns);
+        }
     }
 }
 

@@ -37,38 +37,42 @@ inline const reference::FiveCardTable& judge() {
     return table;
 }
 
-// Checks that the exact enumeration agrees with the model count for count.
-inline void expectAgreesWithModel(const EquityCase& c, unsigned threads = 0) {
+// Checks that the exact enumeration agrees with the model count for count, on each of the given
+// numbers of threads (0: every core).
+inline void expectAgreesWithModel(const EquityCase& c, std::vector<unsigned> threadCounts = {0}) {
     SCOPED_TRACE(c.name);
     const auto ranges = rangesOf(c);
     const auto board = codesOf(c.board);
     const auto dead = codesOf(c.dead);
-    EquityOptions options;
-    options.method = EquityMethod::Exact;
-    options.threads = threads;
-    const EquityResult got = calculateEquity(ranges, board, dead, options);
     std::vector<std::vector<std::array<reference::Code, 2>>> modelRanges;
     for (const auto& range : ranges) {
         modelRanges.emplace_back();
         for (const HoleCards& hand : range) modelRanges.back().push_back({hand[0], hand[1]});
     }
     const reference::ModelResult want = reference::directEquity(modelRanges, board, dead, judge());
-    EXPECT_TRUE(got.exact);
-    EXPECT_FALSE(got.stopped);
-    ASSERT_EQ(got.showdowns, want.showdowns);
-    ASSERT_EQ(got.players.size(), want.players.size());
-    for (std::size_t p = 0; p < want.players.size(); ++p) {
-        SCOPED_TRACE("player " + std::to_string(p + 1));
-        EXPECT_EQ(got.players[p].wins, want.players[p].wins);
-        EXPECT_EQ(got.players[p].tieShares, want.players[p].tieShares);
-        for (std::size_t k = 0; k < want.players[p].categories.size(); ++k)
-            EXPECT_EQ(got.players[p].categories[k], want.players[p].categories[k]) << k;
-        const double equity =
-            static_cast<double>(want.players[p].wins * reference::kModelPotShares +
-                                want.players[p].tieShares) /
-            static_cast<double>(want.showdowns * reference::kModelPotShares);
-        EXPECT_DOUBLE_EQ(got.players[p].equity, equity);
-        EXPECT_EQ(got.players[p].standardError, 0.0);
+    for (unsigned threads : threadCounts) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        EquityOptions options;
+        options.method = EquityMethod::Exact;
+        options.threads = threads;
+        const EquityResult got = calculateEquity(ranges, board, dead, options);
+        EXPECT_TRUE(got.exact);
+        EXPECT_FALSE(got.stopped);
+        ASSERT_EQ(got.showdowns, want.showdowns);
+        ASSERT_EQ(got.players.size(), want.players.size());
+        for (std::size_t p = 0; p < want.players.size(); ++p) {
+            SCOPED_TRACE("player " + std::to_string(p + 1));
+            EXPECT_EQ(got.players[p].wins, want.players[p].wins);
+            EXPECT_EQ(got.players[p].tieShares, want.players[p].tieShares);
+            for (std::size_t k = 0; k < want.players[p].categories.size(); ++k)
+                EXPECT_EQ(got.players[p].categories[k], want.players[p].categories[k]) << k;
+            const double equity =
+                static_cast<double>(want.players[p].wins * reference::kModelPotShares +
+                                    want.players[p].tieShares) /
+                static_cast<double>(want.showdowns * reference::kModelPotShares);
+            EXPECT_DOUBLE_EQ(got.players[p].equity, equity);
+            EXPECT_EQ(got.players[p].standardError, 0.0);
+        }
     }
 }
 

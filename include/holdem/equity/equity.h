@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <stop_token>
 #include <vector>
 
 #include "holdem/cards/card.h"
@@ -40,8 +40,9 @@ struct EquityOptions {
     unsigned threads = 0;
     // Whether to give the equity of each hand of each player's range.
     bool handEquities = false;
-    // Stops the calculation early when requested; the result then says so.
-    std::stop_token stop = {};
+    // When given, a flag that any thread may set to end the calculation early; the result then
+    // says so. It must outlive the call.
+    const std::atomic<bool>* stop = nullptr;
     // Called with the fraction done, from 0 to 1, now and then, from one thread at a time.
     std::function<void(double)> progress = {};
 };
@@ -90,7 +91,7 @@ struct EquityResult {
 // card given twice, fewer than 2 or more than 10 players, more than 5 board cards, a range with
 // a hand twice or no hand left, or ranges that leave no possible deal; and, having counted
 // nothing it returns, for an exact count of more than 10,000,000 deals of hole cards, or a
-// sampling of ranges that share a card in all but fewer than one in 1,024 deals drawn.
+// sampling of ranges that share a card in all but fewer than one in 256 deals drawn.
 EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                              std::span<const CardCode> board, std::span<const CardCode> dead,
                              const EquityOptions& options = {});

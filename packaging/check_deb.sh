@@ -26,7 +26,7 @@ expect_field() {
     [[ $got == $3 ]] || fail "field $2 of $1 is '$got', expected '$3'"
 }
 
-[[ $version == $(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) ]] ||
+[[ $version == $(bash packaging/version.sh) ]] ||
     fail "debian/changelog's version $version is not the project's"
 debs=()
 for package in "${packages[@]}"; do debs+=("$(deb "$package")"); done

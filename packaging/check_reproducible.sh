@@ -24,7 +24,7 @@ git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || fail "$root is not a git c
 (($(date -d "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Date)" +%s) <= $(date +%s))) ||
     fail "debian/changelog's date is still to come, so the Debian packages keep their files' own times"
 rm -rf "$work" && mkdir -p "$work"
-version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$(bash "$root/packaging/version.sh")
 
 # Builds the packages in the clone CLONE with the README's commands, and gathers them in
 # CLONE/packages. The Debian packages are built without their tests, which the test command runs.

@@ -27,7 +27,7 @@ struct DealClasses {
 // The number of deals of a table, shared cards and all: an upper bound of the deals.
 double dealsOf(const Table& table);
 
-// The most deals classesOf is given: at 20 bytes a deal, 200 MB.
+// The most deals classesOf is given, as it holds every one of them in memory at once.
 inline constexpr double kMostDeals = 1e7;
 
 // The changes of suits, as the new suit of each, that leave the board and the dead cards as they

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
 work=$build/consumers
-version=$(sed -n 's/^project(holdem VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$(bash "$root/packaging/version.sh")
 expected="1 5 13 12 9 0 0 wins 15/44 $version"
 hand=$'214 309 105 207 411 303 112\nn\n'
 strict=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror)
@@ -45,9 +45,9 @@ cmake -S "$root" -B "$work/shared-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=ON -DHOLDEM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$work/shared-build" >/dev/null
 cmake --install "$work/shared-build" --prefix "$work/shared" >/dev/null
-diff <({ cd "$root/include" && find . -name '*.h' && echo ./holdem/version.h; } | sort) \
+diff <(cd "$root/include" && find . -name '*.h' | sort) \
     <(cd "$work/static/include" && find . -type f | sort) ||
-    fail "the installed headers are not exactly the public ones of include/ and holdem/version.h"
+    fail "the installed headers are not exactly the public ones of include/"
 
 # way | how the consumer project is configured (for pkg-config: the compiler)
 ways=(

@@ -2,6 +2,7 @@
 #include "description.h"
 
 #include <string_view>
+#include <utility>
 
 namespace holdem {
 
@@ -119,6 +120,10 @@ void addSentence(const Hand& hand, CardCode card1, CardCode card2, Sentence& out
 void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::string& sentence) {
     Sentence out(sentence);
     addSentence(hand, card1, card2, out);
+}
+
+void orderHoleCards(std::array<CardCode, kCardsPerHand>& cards) {
+    if (rankOf(cards[1]) > rankOf(cards[0])) std::swap(cards[0], cards[1]);
 }
 
 }  // namespace holdem

@@ -1,6 +1,7 @@
 // The sentence that names an evaluated hand and the hole cards that play as kickers.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "holdem/cards/card.h"
@@ -13,5 +14,10 @@ namespace holdem {
 // "Pair of 5s; K, Q kickers"; a category outside 0 to 8 leaves it empty. The caller's string
 // keeps its room from hand to hand, so that a sentence costs no allocation.
 void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::string& sentence);
+
+// Puts the hole cards of seven entered cards, the hole cards first, in the order that
+// classifyHand and describeHand expect: the one of the higher rank first, and of equal ranks the
+// one entered first.
+void orderHoleCards(std::array<CardCode, kCardsPerHand>& cards);
 
 }  // namespace holdem

@@ -29,11 +29,10 @@ void writeExampleCard(std::minstd_rand& generator, FileOutput& out) {
     const Suit suit = kHearts + static_cast<Suit>(generator() % kSuits);
     const Rank rank = kTwo + static_cast<Rank>(generator() % kRanks);
     out.write("Example: ");
-    out.write(std::to_string(makeCard(suit, rank)));
+    const CardCode example = makeCard(suit, rank);
+    out.write(std::to_string(example));
     out.write(" = ");
-    out.write(rankNameView(rank));
-    out.write(" of ");
-    out.write(suitNameView(suit));
+    out.write(cardName(example));
     out.write("\n\n");
 }
 
@@ -71,8 +70,7 @@ std::optional<DialogueEnd> endAfter(const Word& word, FileOutput& out) {
 // Lists and names the hand of these seven cards, the hole cards first.
 void checkHand(std::array<CardCode, kCardsPerHand> cards, FileOutput& out, std::ostream& listing,
                std::string& sentence) {
-    // The hole card of the higher rank comes first; equal ranks keep the order of entry.
-    if (rankOf(cards[1]) > rankOf(cards[0])) std::swap(cards[0], cards[1]);
+    orderHoleCards(cards);
     Hand hand{};
     std::copy(cards.begin(), cards.end(), hand.begin() + kFirstCardSlot);
     evaluateHand(hand, cards[0], cards[1], listing);

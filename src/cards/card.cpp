@@ -1,4 +1,4 @@
-// The names of suits and ranks as strings of their own.
+// The names of suits, ranks and cards as strings of their own.
 #include "holdem/cards/card.h"
 
 namespace holdem {
@@ -9,6 +9,13 @@ std::string suitName(Suit suit) {
 
 std::string rankName(Rank rank) {
     return std::string(rankNameView(rank));
+}
+
+std::string cardName(CardCode code) {
+    std::string name(rankNameView(rankOf(code)));
+    name += " of ";
+    name += suitNameView(suitOf(code));
+    return name;
 }
 
 }  // namespace holdem

@@ -133,5 +133,25 @@ TEST(DescribeHandTest, CategoryOutsideTheNineWritesNothing) {
     }
 }
 
+TEST(OrderHoleCardsTest, TheHigherRankComesFirstAndEqualRanksKeepTheirOrder) {
+    const struct {
+        const char* name;
+        CardCode first, second;
+        CardCode card1, card2;
+    } cases[] = {
+        {"higher first stays", 414, 302, 414, 302},
+        {"lower first swaps", 302, 414, 414, 302},
+        {"pair keeps the order of entry", 210, 110, 210, 110},
+        {"pair the other way", 110, 210, 110, 210},
+    };
+    for (const auto& c : cases) {
+        std::array<CardCode, kCardsPerHand> cards = {c.first, c.second, 105, 206, 307, 408, 113};
+        orderHoleCards(cards);
+        EXPECT_EQ(cards[0], c.card1) << c.name;
+        EXPECT_EQ(cards[1], c.card2) << c.name;
+        EXPECT_EQ(cards[6], 113) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace holdem

@@ -100,5 +100,15 @@ TEST(CardTest, RankNamesAndErrorOutsideTheTable) {
     }
 }
 
+TEST(CardTest, ACardIsNamedByItsRankOfItsSuit) {
+    const struct {
+        CardCode code;
+        const char* name;
+    } cases[] = {{114, "A of Hearts"},  {202, "2 of Clubs"},      {310, "10 of Diamonds"},
+                 {411, "J of Spades"},  {115, "Error of Hearts"}, {514, "A of Error"},
+                 {-1, "Error of Error"}};
+    for (const auto& c : cases) EXPECT_EQ(cardName(c.code), c.name) << c.code;
+}
+
 }  // namespace
 }  // namespace holdem

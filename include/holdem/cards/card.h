@@ -97,4 +97,9 @@ constexpr std::string_view rankNameView(Rank rank) {
     return kRankNames[static_cast<std::size_t>(rank - kTwo)];
 }
 
+// The name of a card as the program writes it: its rank's name, " of ", its suit's name ("A of
+// Hearts" for 114, "10 of Diamonds" for 310). Any code is accepted; a part out of range is "Error",
+// as rankName and suitName give it.
+std::string cardName(CardCode code);
+
 }  // namespace holdem

@@ -1,0 +1,227 @@
+// The batch calls over NumPy arrays, which do no Python work per hand.
+#include "batch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "holdem/cards/card.h"
+#include "holdem/eval/strength.h"
+
+namespace py = pybind11;
+
+namespace holdem::python {
+
+namespace {
+
+constexpr CardCode kLowestCard = kAllCards.front();
+// Fewer rows than this a thread would cost more to start than it saves.
+constexpr py::ssize_t kLeastRowsOfThread = py::ssize_t{1} << 16;
+constexpr std::size_t kCodeSpan = kAllCards.back() - kLowestCard + 1;
+
+// Each code from the lowest card to the highest and one past, the bit of its card among the 52,
+// or, for a code that is not a card, a bit above them. Codes below the lowest card reach the last
+// entry, as the check clamps every code into the table.
+constexpr std::uint64_t kNotACardBit = std::uint64_t{1} << 63;
+constexpr auto kCardBits = [] {
+    std::array<std::uint64_t, kCodeSpan + 1> bits{};
+    bits.fill(kNotACardBit);
+    for (std::size_t i = 0; i < kAllCards.size(); ++i) {
+        bits[static_cast<std::size_t>(kAllCards[i] - kLowestCard)] = std::uint64_t{1} << i;
+    }
+    return bits;
+}();
+
+// The first bad card of a bad row, by its row and column.
+struct BadCard {
+    bool found = false;
+    py::ssize_t row = 0;
+    py::ssize_t column = 0;
+    std::string value;
+    py::ssize_t repeats = -1;  // the column it repeats, or -1 for a value that is not a card
+};
+
+// The strided array of hands as the loop reads it.
+struct HandRows {
+    const char* data;
+    py::ssize_t rows;
+    py::ssize_t rowStride;
+    py::ssize_t cardStride;
+};
+
+template <typename Integer>
+Integer read(const char* at) {
+    Integer value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// Finds which card of a row that failed the check is at fault.
+template <typename Integer, std::size_t kCards>
+BadCard badCardOf(const HandRows& hands, py::ssize_t row) {
+    const char* cards = hands.data + row * hands.rowStride;
+    std::array<CardCode, kCards> codes{};
+    for (std::size_t column = 0; column < kCards; ++column) {
+        const auto value =
+            read<Integer>(cards + static_cast<py::ssize_t>(column) * hands.cardStride);
+        const auto at = static_cast<py::ssize_t>(column);
+        if (!std::in_range<CardCode>(value) || !isValidCard(static_cast<CardCode>(value))) {
+            return {true, row, at, std::to_string(value), -1};
+        }
+        codes[column] = static_cast<CardCode>(value);
+        const auto repeated = std::find(codes.begin(), codes.begin() + at, codes[column]);
+        if (repeated != codes.begin() + at) {
+            return {true, row, at, std::to_string(value), repeated - codes.begin()};
+        }
+    }
+    // Not reached for a row that failed the check; says so rather than pass it.
+    return {true, row, 0, "the row", -1};
+}
+
+// Checks each row while it reads its cards, then gives its strength; stops at the first bad row.
+template <typename Integer, std::size_t kCards>
+BadCard strengthsOfRows(const HandRows& hands, std::uint16_t* strengths) {
+    for (py::ssize_t row = 0; row < hands.rows; ++row) {
+        const char* cards = hands.data + row * hands.rowStride;
+        std::array<CardCode, kCards> hand;
+        // Distinct cards have distinct single bits, whose sum is their union; a repeated card
+        // carries into another bit, and a code that is not a card sets the top one.
+        std::uint64_t sum = 0;
+        std::uint64_t all = 0;
+        for (std::size_t column = 0; column < kCards; ++column) {
+            const Integer value =
+                read<Integer>(cards + static_cast<py::ssize_t>(column) * hands.cardStride);
+            const std::uint64_t offset =
+                static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(kLowestCard);
+            const std::uint64_t bit = kCardBits[std::min<std::uint64_t>(offset, kCodeSpan)];
+            sum += bit;
+            all |= bit;
+            hand[column] = static_cast<CardCode>(value);
+        }
+        if (sum != all || (all & kNotACardBit) != 0) return badCardOf<Integer, kCards>(hands, row);
+        strengths[row] = static_cast<std::uint16_t>(handStrength(hand));
+    }
+    return {};
+}
+
+template <typename Integer>
+BadCard strengthsOfIntegers(const HandRows& hands, py::ssize_t cards, std::uint16_t* strengths) {
+    switch (cards) {
+        case 5:
+            return strengthsOfRows<Integer, 5>(hands, strengths);
+        case 6:
+            return strengthsOfRows<Integer, 6>(hands, strengths);
+        default:
+            return strengthsOfRows<Integer, 7>(hands, strengths);
+    }
+}
+
+// The array of an object, in the machine's own byte order; raises TypeError unless its elements
+// are integers.
+py::array integerArrayOf(const py::object& object, const char* what) {
+    py::array array = py::array::ensure(object);
+    if (!array) {
+        PyErr_Clear();
+        throw py::type_error(std::string(what) + " must be an integer array");
+    }
+    const char kind = array.dtype().kind();
+    if (kind != 'i' && kind != 'u') {
+        throw py::type_error(std::string(what) + " must be an array of integers, not of " +
+                             py::str(array.dtype()).cast<std::string>());
+    }
+    // NumPy writes the machine's own order as '=' and the other as '<' or '>'.
+    const char order = array.dtype().byteorder();
+    if (order == '<' || order == '>') {
+        array = array.attr("astype")(array.dtype().attr("newbyteorder")("="));
+    }
+    return array;
+}
+
+// Calls `action` with a value of the integer type of the array's elements.
+template <typename Action>
+auto withIntegerType(const py::dtype& type, Action&& action) {
+    const bool isSigned = type.kind() == 'i';
+    switch (type.itemsize()) {
+        case 1:
+            return isSigned ? action(std::int8_t{}) : action(std::uint8_t{});
+        case 2:
+            return isSigned ? action(std::int16_t{}) : action(std::uint16_t{});
+        case 4:
+            return isSigned ? action(std::int32_t{}) : action(std::uint32_t{});
+        default:
+            return isSigned ? action(std::int64_t{}) : action(std::uint64_t{});
+    }
+}
+
+}  // namespace
+
+py::array_t<std::uint16_t> strengthsOf(const py::object& object, unsigned threads) {
+    const py::array hands = integerArrayOf(object, "hands");
+    if (hands.ndim() != 2 || hands.shape(1) < 5 || hands.shape(1) > 7) {
+        throw py::value_error("hands must be an array of shape (n, 5), (n, 6) or (n, 7), not " +
+                              py::str(py::tuple(hands.attr("shape"))).cast<std::string>());
+    }
+    const HandRows rows{static_cast<const char*>(hands.data()), hands.shape(0), hands.strides(0),
+                        hands.strides(1)};
+    py::array_t<std::uint16_t> strengths(rows.rows);
+    std::uint16_t* out = strengths.mutable_data();
+    // Each thread takes a run of rows of its own; the first bad row is the first thread's.
+    const py::ssize_t most = std::max<py::ssize_t>(1, rows.rows / kLeastRowsOfThread);
+    const py::ssize_t workers = std::min<py::ssize_t>(
+        most, threads != 0 ? threads : std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<BadCard> bads(static_cast<std::size_t>(workers));
+    {
+        py::gil_scoped_release release;
+        const auto run = [&](py::ssize_t worker) {
+            const py::ssize_t first = rows.rows * worker / workers;
+            const py::ssize_t end = rows.rows * (worker + 1) / workers;
+            const HandRows part{rows.data + first * rows.rowStride, end - first, rows.rowStride,
+                                rows.cardStride};
+            BadCard& bad = bads[static_cast<std::size_t>(worker)];
+            bad = withIntegerType(hands.dtype(), [&](auto integer) {
+                return strengthsOfIntegers<decltype(integer)>(part, hands.shape(1), out + first);
+            });
+            bad.row += first;
+        };
+        std::vector<std::thread> pool;
+        for (py::ssize_t worker = 1; worker < workers; ++worker) pool.emplace_back(run, worker);
+        run(0);
+        for (std::thread& thread : pool) thread.join();
+    }
+    for (const BadCard& bad : bads) {
+        if (!bad.found) continue;
+        std::string message = "hands[" + std::to_string(bad.row) + ", " +
+                              std::to_string(bad.column) + "]: " + bad.value;
+        if (bad.repeats < 0) {
+            message += " is not a card";
+        } else {
+            message += " is in that row twice, first at column " + std::to_string(bad.repeats);
+        }
+        throw py::value_error(message);
+    }
+    return strengths;
+}
+
+py::array_t<std::uint8_t> categoriesOf(const py::object& object) {
+    const py::array strengths = integerArrayOf(object, "strengths");
+    const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast> values(strengths);
+    py::array_t<std::uint8_t> categories(
+        std::vector<py::ssize_t>(strengths.shape(), strengths.shape() + strengths.ndim()));
+    const std::int64_t* in = values.data();
+    std::uint8_t* out = categories.mutable_data();
+    for (py::ssize_t i = 0; i < values.size(); ++i) {
+        if (in[i] < 1 || in[i] > kStrongestHand) {
+            throw py::value_error("strengths, element " + std::to_string(i) +
+                                  " in C order: " + std::to_string(in[i]) +
+                                  " is not a strength from 1 to " + std::to_string(kStrongestHand));
+        }
+        out[i] = static_cast<std::uint8_t>(categoryOf(static_cast<std::uint32_t>(in[i])));
+    }
+    return categories;
+}
+
+}  // namespace holdem::python

@@ -1,0 +1,32 @@
+// Card codes read from Python values, with the TypeError and ValueError that Python callers expect.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string_view>
+#include <vector>
+
+#include "holdem/cards/card.h"
+
+namespace holdem::python {
+
+// The integer of a Python value: an int or any object with __index__, such as a NumPy integer,
+// but not a bool. Raises TypeError for anything else. An integer beyond 32 bits gives a value
+// that is not a card, so that the caller's ValueError names it as such.
+std::int64_t integerOf(pybind11::handle value);
+
+// The code of one card: an integer (as integerOf) or the text of a card ("Ah"). Raises TypeError
+// for another type and ValueError for an integer or a text that is not a card.
+CardCode cardOf(pybind11::handle value);
+
+// The cards of a hand or a board: a text of cards parted by blanks ("Ah Kh Qh Jh Th"), or a
+// sequence of cards as cardOf reads them. Raises TypeError for another type, and ValueError,
+// naming `what` and the card's position from 1, for a card that is not one or is there twice.
+std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what);
+
+// The cards as cardsOf reads them, between `least` and `most` of them; raises ValueError saying
+// how many there must be otherwise.
+std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what, std::size_t least,
+                              std::size_t most);
+
+}  // namespace holdem::python

@@ -1,0 +1,111 @@
+"""Bad input raises TypeError or ValueError that says what is wrong, and no input crashes, reads
+outside memory or hangs."""
+import numpy
+import pytest
+from hypothesis import given, settings
+from hypothesis import strategies as st
+from hypothesis.extra import numpy as hnp
+
+import holdem
+
+BAD_CALLS = [
+    # name, call, exception, words of the message
+    ("code not a card", lambda: holdem.card_text(115), ValueError, "115 is not a card"),
+    ("text not a card", lambda: holdem.card("Ax"), ValueError, "Ax"),
+    ("card text of a float", lambda: holdem.card_text(114.0), TypeError, "integer"),
+    ("card of a number", lambda: holdem.card(114), TypeError, "str"),
+    ("is_card of a str", lambda: holdem.is_card("Ah"), TypeError, "integer"),
+    ("four cards", lambda: holdem.strength([114, 113, 112, 111]), ValueError, "5 to 7 cards"),
+    ("card twice", lambda: holdem.strength("Ah Kh Ah Jh Th"), ValueError, "card 3: Ah (114) is card 1"),
+    ("not a card in a hand", lambda: holdem.strength([114, 113, 112, 111, 99]), ValueError, "card 5"),
+    ("huge code", lambda: holdem.strength([114, 113, 112, 111, 2**80]), ValueError, "not a card"),
+    ("hand of None", lambda: holdem.strength(None), TypeError, "hand"),
+    ("array of floats", lambda: holdem.strengths(numpy.zeros((2, 7))), TypeError, "float64"),
+    ("array of bools", lambda: holdem.strengths(numpy.zeros((2, 7), bool)), TypeError, "bool"),
+    ("one-dimensional", lambda: holdem.strengths(numpy.arange(7)), ValueError, "shape"),
+    ("eight columns", lambda: holdem.strengths(numpy.zeros((2, 8), int)), ValueError, "(2, 8)"),
+    ("bad row named", lambda: holdem.strengths([[114, 113, 112, 111, 110]] * 3 + [[114, 113, 112, 111, 415]]),
+     ValueError, "hands[3, 4]: 415 is not a card"),
+    ("repeat named", lambda: holdem.strengths([[114, 113, 112, 113, 110]]), ValueError,
+     "hands[0, 3]: 113 is in that row twice, first at column 1"),
+    ("beyond 32 bits", lambda: holdem.strengths(numpy.array([[2**32 + 114, 113, 112, 111, 110]])),
+     ValueError, "hands[0, 0]: 4294967410 is not a card"),
+    ("strength 0", lambda: holdem.category(0), ValueError, "not a strength"),
+    ("strengths too large", lambda: holdem.category(numpy.array([5, 7463])), ValueError, "7463"),
+    ("category of a float", lambda: holdem.category(1.5), TypeError, "integer"),
+    ("six table cards", lambda: holdem.describe("Ah Kh", "2c 3c 4c 5c 6c 7c"), ValueError, "5 cards"),
+    ("table card a hole card", lambda: holdem.classify("Ah Kh", "2c 3c 4c 5c Kh"), ValueError,
+     "board, card 5: Kh (113) is hole card 2"),
+    ("one player", lambda: holdem.equity(["AA"]), ValueError, "player"),
+    ("bad range", lambda: holdem.equity(["AA", "KQx"]), ValueError, "player 2"),
+    ("player of a number", lambda: holdem.equity(["AA", 5]), TypeError, "player 2"),
+    ("players as one text", lambda: holdem.equity("AA,KK"), TypeError, "one text"),
+    ("shared card", lambda: holdem.equity(["AhKh", "AhQd"]), ValueError, ""),
+    ("negative stderr", lambda: holdem.equity(["AA", "KK"], stderr=-1), ValueError, "stderr"),
+    ("exact of a str", lambda: holdem.equity(["AA", "KK"], exact="yes"), TypeError, "exact"),
+    ("threads of zero", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=0), ValueError,
+     "threads"),
+]
+
+
+@pytest.mark.parametrize("name, call, exception, words", BAD_CALLS, ids=[row[0] for row in BAD_CALLS])
+def test_bad_input_raises_an_error_that_says_what_is_wrong(name, call, exception, words):
+    with pytest.raises(exception) as raised:
+        call()
+    assert words in str(raised.value)
+
+
+INTEGER_DTYPES = st.sampled_from(["i1", "u1", "<i2", ">i2", "u2", "i4", ">u4", "i8", "u8", ">i8"])
+ANY_DTYPES = st.one_of(INTEGER_DTYPES, st.sampled_from(["f4", "f8", "?", "c16", "U3", "M8[s]"]))
+CODES = st.one_of(st.sampled_from([102, 114, 214, 309, 414, 413, 101, 115, 0]), st.integers())
+
+
+@settings(max_examples=300, deadline=None)
+@given(hnp.arrays(ANY_DTYPES, hnp.array_shapes(min_dims=0, max_dims=3, max_side=9),
+                  elements=None))
+def test_any_array_gives_strengths_or_a_clear_error(array):
+    try:
+        strengths = holdem.strengths(array)
+    except (TypeError, ValueError):
+        return
+    assert strengths.dtype == numpy.uint16 and strengths.shape == (array.shape[0],)
+    assert ((strengths >= 1) & (strengths <= holdem.STRONGEST_HAND)).all()
+
+
+@settings(max_examples=300, deadline=None)
+@given(st.data(), INTEGER_DTYPES, st.integers(0, 40), st.sampled_from([5, 6, 7]))
+def test_hands_of_cards_and_near_cards_give_strengths_or_name_the_bad_card(data, dtype, rows, cards):
+    least, most = numpy.iinfo(dtype).min, numpy.iinfo(dtype).max
+    near = [code for code in (102, 114, 202, 309, 314, 401, 414, 415, 500) if code <= most]
+    codes = st.one_of(st.sampled_from(near), st.integers(least, most))
+    array = data.draw(hnp.arrays(dtype, (rows, cards), elements=codes))
+    try:
+        strengths = holdem.strengths(array)
+    except ValueError as error:
+        assert "not a card" in str(error) or "twice" in str(error)
+        return
+    for row in array.tolist():
+        assert all(holdem.is_card(code) for code in row) and len(set(row)) == cards
+    assert strengths.tolist() == [holdem.strength(row) for row in array.tolist()]
+
+
+VALUES = st.one_of(st.none(), st.booleans(), CODES, st.floats(), st.text(max_size=20),
+                   st.lists(CODES, max_size=9), st.lists(st.text(max_size=3), max_size=9),
+                   st.binary(max_size=9), st.dictionaries(st.integers(), st.integers(), max_size=3))
+
+
+@settings(max_examples=300, deadline=None)
+@given(VALUES, VALUES, VALUES)
+def test_every_function_takes_any_value_with_a_clear_error(first, second, third):
+    calls = [
+        lambda: holdem.card(first), lambda: holdem.card_text(first), lambda: holdem.card_name(first),
+        lambda: holdem.is_card(first), lambda: holdem.strength(first), lambda: holdem.category(first),
+        lambda: holdem.describe(first, second), lambda: holdem.classify(first, second),
+        lambda: holdem.equity([first, second], third, exact=True, threads=1),
+        lambda: holdem.equity([first, second], (), third, exact=False, stderr=0.05, threads=1),
+    ]
+    for call in calls:
+        try:
+            call()
+        except (TypeError, ValueError):
+            pass

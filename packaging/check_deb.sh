@@ -3,7 +3,8 @@
 # lintian finds no error and no warning, each package has its own fields, copyright file (the
 # licence of LICENSE) and changelog, the libraries are in the multiarch folder and the programs
 # carry no search path, a program of another project builds and runs against the unpacked -dev
-# package, and the holdem it unpacks, with its manual page, passes the scripted transcript test.
+# package, the Python package imports and evaluates a hand, and the holdem it unpacks, with its
+# manual page, passes the scripted transcript test.
 # Usage: check_deb.sh FOLDER
 set -euo pipefail
 folder=$(realpath "$1")
@@ -11,7 +12,8 @@ cd "$(dirname "$0")/.."
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 major=${version%%.*}
 arch=$(dpkg --print-architecture)
-packages=(holdem "libholdem-cards$major" "libholdem-eval$major" "libholdem-equity$major" holdem-dev)
+packages=(holdem "libholdem-cards$major" "libholdem-eval$major" "libholdem-equity$major" holdem-dev
+          python3-holdem)
 
 fail() {
     echo "check_deb: $*" >&2
@@ -39,6 +41,7 @@ fields=(
     "libholdem-eval$major|libs|Texas hold'em hand evaluator for five to seven cards|*libc6*"
     "libholdem-equity$major|libs|Texas hold'em equity calculator|*libc6*libholdem-eval$major (>= $version)*libstdc++6*"
     "holdem-dev|libdevel|Texas hold'em hand evaluator and equity calculator (development)|libholdem-cards$major (= $version), libholdem-eval$major (= $version), libholdem-equity$major (= $version)"
+    "python3-holdem|python|Texas hold'em hand evaluator and equity calculator for Python|*libholdem-equity$major (>= $version)*python3 (>= 3.*python3-numpy*"
 )
 for row in "${fields[@]}"; do
     IFS='|' read -r package section summary depends <<<"$row"
@@ -67,7 +70,8 @@ for library in cards eval equity; do
     ls "$root"/usr/lib/*-linux-*/libholdem_$library.so.$major >/dev/null ||
         fail "no libholdem_$library.so.$major in the multiarch folder"
 done
-for binary in "$root"/usr/bin/holdem "$root"/usr/lib/*/libholdem_*.so.*.*; do
+module=$(echo "$root"/usr/lib/python3/dist-packages/holdem/_holdem.cpython-*.so)
+for binary in "$root"/usr/bin/holdem "$root"/usr/lib/*/libholdem_*.so.*.* "$module"; do
     ! readelf -d "$binary" | grep -q 'R.*PATH' || fail "$binary carries a library search path"
 done
 
@@ -78,6 +82,12 @@ cmake -S tests/consumer -B "$consumer" -G Ninja -DHOLDEM_CONSUME=package \
 cmake --build "$consumer" >/dev/null || fail "the consumer does not build against holdem-dev"
 got=$(LD_LIBRARY_PATH=$(echo "$root"/usr/lib/*-linux-*) "$consumer/holdem_consumer")
 [[ $got == "1 5 13 12 9 0 0 wins 15/44 $version" ]] || fail "the consumer printed '$got' against holdem-dev"
+
+# The Python package as Debian's python3 imports it, from the dist-packages folder it unpacks.
+got=$(PYTHONPATH="$root/usr/lib/python3/dist-packages" LD_LIBRARY_PATH=$(echo "$root"/usr/lib/*-linux-*) \
+    /usr/bin/python3 -c 'import holdem; print(holdem.__version__, holdem.strength("Ah Kh Qh Jh Th"), holdem.describe([214, 309], [105, 207, 411, 303, 112]))') ||
+    fail "python3-holdem does not import"
+[[ $got == "$version 7462 A high; 9 kicker" ]] || fail "python3-holdem printed '$got'"
 
 zcat "$root/usr/share/man/man1/holdem.1.gz" | grep -q "\"holdem $version\"" ||
     fail "the manual page does not name version $version"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds every package of the commit twice, from two clones at different paths (the second below a
 # folder named build-x, with a file in it that git does not track) and at different times, and
-# checks that the two builds give the same bytes: the seven Debian packages (four and their
-# debugging symbols), the binary and the source tarballs, and the Windows ZIP with its holdem.exe.
+# checks that the two builds give the same bytes: the eleven Debian packages (six and the
+# debugging symbols of five), the binary and the source tarballs, and the Windows ZIP with its holdem.exe.
 # Each source tarball must hold exactly the files that git tracks. Needs what packaging/build_deb.sh
 # needs and the MinGW-w64 compiler (Debian: g++-mingw-w64-x86-64-posix). Usage: check_reproducible.sh
 set -euo pipefail
@@ -66,7 +66,7 @@ for package in "$work"/first/packages/*; do
     cmp "$package" "$work/build-x/second/packages/$name" || fail "$name differs between the builds"
     count=$((count + 1))
 done
-[[ $count -eq 12 ]] || fail "expected 12 packages, found $count"
+[[ $count -eq 14 ]] || fail "expected 14 packages, found $count"
 # holdem.exe as linked, before CPack strips it, and as the ZIP has it.
 unzip_exe() {
     python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$@"

@@ -3,7 +3,9 @@
 # here if it is not yet): the source tarball holds exactly the files git tracks and its README's
 # run command builds and starts the program; then one consumer program evaluates a hand through
 # each way in the table below, built with strict warnings as errors, and must print the hand's
-# slots and the version. Needs git, pkg-config, g++ and clang++ (Debian: git pkg-config g++ clang).
+# slots and the version; the Python package, when the build folder has it, imports from where it is
+# installed and evaluates a hand. Needs git, pkg-config, g++ and clang++ (Debian: git pkg-config g++
+# clang).
 # Usage: check_consumers.sh [BUILD_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -78,6 +80,19 @@ for i in "${!ways[@]}"; do
     [[ $got == "$expected" ]] || fail "$way: the consumer printed '$got', expected '$expected'"
     echo "check_consumers: $way: $got"
 done
+# The Python package, installed with the static libraries, imported from where it was installed.
+if grep -q '^HOLDEM_BUILD_PYTHON:BOOL=ON$' "$build/CMakeCache.txt"; then
+    python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")
+    package_dir=$(sed -n 's/^HOLDEM_PYTHON_INSTALL_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+    [ -f "$work/static/$package_dir/holdem/py.typed" ] ||
+        fail "the Python package is not installed in $package_dir"
+    got=$(cd "$work" && PYTHONPATH="$work/static/$package_dir" "$python" -c \
+        'import holdem; print(holdem.__file__, holdem.strength("Ah Kh Qh Jh Th"), holdem.__version__)') ||
+        fail "the installed Python package does not import"
+    [[ $got == "$work/static/$package_dir/holdem/__init__.py 7462 $version" ]] ||
+        fail "the installed Python package printed '$got'"
+    echo "check_consumers: Python package in $package_dir: $got"
+fi
 readelf -d "$work/way3/holdem_consumer" | grep -q "NEEDED.*libholdem_eval.so.${version%%.*}" ||
     fail "the shared consumer does not load libholdem_eval.so.${version%%.*}"
 echo "check_consumers: the source tarball and all ${#ways[@]} ways of using holdem work"

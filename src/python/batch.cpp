@@ -72,8 +72,8 @@ BadCard badCardOf(const HandRows& hands, py::ssize_t row) {
         if (!std::in_range<CardCode>(value) || !isValidCard(static_cast<CardCode>(value))) {
             return {true, row, at, std::to_string(value), -1};
         }
-        codes[column] = static_cast<CardCode>(value);
-        const auto repeated = std::find(codes.begin(), codes.begin() + at, codes[column]);
+        codes[column] = static_cast<CardCode>(static_cast<std::int64_t>(value));
+        const auto* const repeated = std::find(codes.begin(), codes.begin() + at, codes[column]);
         if (repeated != codes.begin() + at) {
             return {true, row, at, std::to_string(value), repeated - codes.begin()};
         }
@@ -93,14 +93,14 @@ BadCard strengthsOfRows(const HandRows& hands, std::uint16_t* strengths) {
         std::uint64_t sum = 0;
         std::uint64_t all = 0;
         for (std::size_t column = 0; column < kCards; ++column) {
-            const Integer value =
+            const auto value =
                 read<Integer>(cards + static_cast<py::ssize_t>(column) * hands.cardStride);
             const std::uint64_t offset =
                 static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(kLowestCard);
             const std::uint64_t bit = kCardBits[std::min<std::uint64_t>(offset, kCodeSpan)];
             sum += bit;
             all |= bit;
-            hand[column] = static_cast<CardCode>(value);
+            hand[column] = static_cast<CardCode>(static_cast<std::int64_t>(value));
         }
         if (sum != all || (all & kNotACardBit) != 0) return badCardOf<Integer, kCards>(hands, row);
         strengths[row] = static_cast<std::uint16_t>(handStrength(hand));
@@ -159,14 +159,14 @@ auto withIntegerType(const py::dtype& type, Action&& action) {
 
 }  // namespace
 
-py::array_t<std::uint16_t> strengthsOf(const py::object& object, unsigned threads) {
-    const py::array hands = integerArrayOf(object, "hands");
-    if (hands.ndim() != 2 || hands.shape(1) < 5 || hands.shape(1) > 7) {
+py::array_t<std::uint16_t> strengthsOf(const py::object& hands, unsigned threads) {
+    const py::array array = integerArrayOf(hands, "hands");
+    if (array.ndim() != 2 || array.shape(1) < 5 || array.shape(1) > 7) {
         throw py::value_error("hands must be an array of shape (n, 5), (n, 6) or (n, 7), not " +
-                              py::str(py::tuple(hands.attr("shape"))).cast<std::string>());
+                              py::str(py::tuple(array.attr("shape"))).cast<std::string>());
     }
-    const HandRows rows{static_cast<const char*>(hands.data()), hands.shape(0), hands.strides(0),
-                        hands.strides(1)};
+    const HandRows rows{static_cast<const char*>(array.data()), array.shape(0), array.strides(0),
+                        array.strides(1)};
     py::array_t<std::uint16_t> strengths(rows.rows);
     std::uint16_t* out = strengths.mutable_data();
     // Each thread takes a run of rows of its own; the first bad row is the first thread's.
@@ -182,8 +182,8 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& object, unsigned thread
             const HandRows part{rows.data + first * rows.rowStride, end - first, rows.rowStride,
                                 rows.cardStride};
             BadCard& bad = bads[static_cast<std::size_t>(worker)];
-            bad = withIntegerType(hands.dtype(), [&](auto integer) {
-                return strengthsOfIntegers<decltype(integer)>(part, hands.shape(1), out + first);
+            bad = withIntegerType(array.dtype(), [&](auto integer) {
+                return strengthsOfIntegers<decltype(integer)>(part, array.shape(1), out + first);
             });
             bad.row += first;
         };
@@ -206,11 +206,11 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& object, unsigned thread
     return strengths;
 }
 
-py::array_t<std::uint8_t> categoriesOf(const py::object& object) {
-    const py::array strengths = integerArrayOf(object, "strengths");
-    const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast> values(strengths);
+py::array_t<std::uint8_t> categoriesOf(const py::object& strengths) {
+    const py::array array = integerArrayOf(strengths, "strengths");
+    const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast> values(array);
     py::array_t<std::uint8_t> categories(
-        std::vector<py::ssize_t>(strengths.shape(), strengths.shape() + strengths.ndim()));
+        std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim()));
     const std::int64_t* in = values.data();
     std::uint8_t* out = categories.mutable_data();
     for (py::ssize_t i = 0; i < values.size(); ++i) {

@@ -22,16 +22,16 @@ std::string describe(py::handle value) {
 }  // namespace
 
 std::int64_t integerOf(py::handle value) {
-    if (PyBool_Check(value.ptr()) || !PyIndex_Check(value.ptr())) {
+    if (PyBool_Check(value.ptr()) != 0 || PyIndex_Check(value.ptr()) == 0) {
         throw py::type_error("a card code must be an integer, not " +
                              std::string(Py_TYPE(value.ptr())->tp_name));
     }
-    const py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+    const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
     if (!index) throw py::error_already_set();
     int overflow = 0;
     const long long number = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
     if (overflow != 0) return std::numeric_limits<std::int64_t>::max();
-    if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
+    if (number == -1 && PyErr_Occurred() != nullptr) throw py::error_already_set();
     return number;
 }
 

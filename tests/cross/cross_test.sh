@@ -12,7 +12,7 @@ toolchain=cmake/toolchains/$system.cmake
 [ -f "$toolchain" ] || { echo "cross_test: no toolchain file $toolchain" >&2; exit 1; }
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_EXHAUSTIVE_TESTS=OFF -DHOLDEM_WERROR=ON \
+    -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_EXHAUSTIVE_TESTS=OFF -DHOLDEM_BUILD_PYTHON=OFF -DHOLDEM_WERROR=ON \
     -DHOLDEM_GTEST_SOURCE=/usr/src/googletest >/dev/null
 if [ "$system" = windows-x86_64 ]; then
     # The first program wine runs makes its configuration folder; made here, before the build

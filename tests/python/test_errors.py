@@ -1,5 +1,7 @@
 """Bad input raises TypeError or ValueError that says what is wrong, and no input crashes, reads
 outside memory or hangs."""
+import pathlib
+
 import numpy
 import pytest
 from hypothesis import given, settings
@@ -109,3 +111,28 @@ def test_every_function_takes_any_value_with_a_clear_error(first, second, third)
             call()
         except (TypeError, ValueError):
             pass
+
+
+TYPED_USE = '''
+import numpy
+import holdem
+
+strengths: numpy.typing.NDArray[numpy.uint16] = holdem.strengths([[114, 113, 112, 111, 110]])
+best: holdem.HandCategory = holdem.category(int(strengths[0]))
+result = holdem.equity(["AA", "KK"], "2h 7h Tc", exact=True)
+share: float = float(result.equities[0])
+kickers: tuple[int, ...] = holdem.classify("Ah Kh", "2c 3c 4c 5c 6c").kickers
+wrong: str = holdem.strength("Ah Kh Qh Jh Th")
+'''
+
+
+def test_a_type_checker_sees_the_packages_types_and_finds_a_wrong_one(tmp_path):
+    api = pytest.importorskip("mypy.api")
+    use = tmp_path / "use.py"
+    use.write_text(TYPED_USE)
+    package = pathlib.Path(holdem.__file__).parent
+    report, _, status = api.run(["--strict", "--no-incremental", "--cache-dir", str(tmp_path / "cache"),
+                                 str(package), str(use)])
+    assert status == 1
+    errors = [line for line in report.splitlines() if ": error:" in line]
+    assert len(errors) == 1 and "use.py:10:" in errors[0] and '"int", variable has type "str"' in errors[0]

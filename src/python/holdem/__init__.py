@@ -13,6 +13,7 @@ import enum
 import typing
 
 import numpy
+import numpy.typing
 
 from holdem import _holdem
 from holdem._holdem import card, card_name, card_text, is_card, strength, strengths
@@ -58,6 +59,16 @@ class HandCategory(enum.IntEnum):
         return self.name.replace("_", " ").capitalize()
 
 
+@typing.overload
+def category(strength: int | numpy.integer[typing.Any]) -> HandCategory: ...
+
+
+@typing.overload
+def category(
+    strength: numpy.typing.NDArray[numpy.integer[typing.Any]] | list[int] | tuple[int, ...],
+) -> numpy.typing.NDArray[numpy.uint8]: ...
+
+
 def category(strength: typing.Any) -> typing.Any:
     """The category of a strength, or the categories of an array of strengths.
 
@@ -100,7 +111,10 @@ class Classification(typing.NamedTuple):
         return self.values[first - 1 : last] if first else ()
 
 
-def classify(hole: typing.Any, board: typing.Any) -> Classification:
+_Cards = typing.Union[str, typing.Sequence[typing.Union[int, str]], numpy.typing.NDArray[typing.Any]]
+
+
+def classify(hole: _Cards, board: _Cards) -> Classification:
     """Classifies two hole cards and five table cards as the holdem program does.
 
     hole and board are sequences of card codes or texts, or texts of cards parted by blanks.
@@ -113,7 +127,7 @@ def classify(hole: typing.Any, board: typing.Any) -> Classification:
     return Classification(HandCategory(number), values)
 
 
-def describe(hole: typing.Any, board: typing.Any) -> str:
+def describe(hole: _Cards, board: _Cards) -> str:
     """The holdem program's sentence for two hole cards and five table cards, such as
     "Pair of 5s; K, Q kickers": the very text it writes, without the line end.
 
@@ -136,11 +150,11 @@ class EquityResult:
     calculation was ended early.
     """
 
-    equities: numpy.ndarray
-    standard_errors: numpy.ndarray
-    wins: numpy.ndarray
-    tie_shares: numpy.ndarray
-    categories: numpy.ndarray
+    equities: numpy.typing.NDArray[numpy.float64]
+    standard_errors: numpy.typing.NDArray[numpy.float64]
+    wins: numpy.typing.NDArray[numpy.uint64]
+    tie_shares: numpy.typing.NDArray[numpy.uint64]
+    categories: numpy.typing.NDArray[numpy.uint64]
     showdowns: int
     exact: bool
     stopped: bool
@@ -150,9 +164,9 @@ class EquityResult:
 
 
 def equity(
-    players: typing.Sequence[typing.Any],
-    board: typing.Any = (),
-    dead: typing.Any = (),
+    players: typing.Sequence[typing.Union[str, typing.Sequence[typing.Union[int, str]]]],
+    board: _Cards = (),
+    dead: _Cards = (),
     *,
     exact: bool | None = None,
     stderr: float | None = None,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -188,8 +189,15 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& hands, unsigned threads
             bad.row += first;
         };
         std::vector<std::thread> pool;
-        for (py::ssize_t worker = 1; worker < workers; ++worker) pool.emplace_back(run, worker);
+        try {
+            for (py::ssize_t worker = 1; worker < workers; ++worker) pool.emplace_back(run, worker);
+        } catch (const std::system_error&) {
+            // Without more threads the calling thread takes the runs that have none.
+        }
         run(0);
+        for (auto worker = static_cast<py::ssize_t>(pool.size()) + 1; worker < workers; ++worker) {
+            run(worker);
+        }
         for (std::thread& thread : pool) thread.join();
     }
     for (const BadCard& bad : bads) {

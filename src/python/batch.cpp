@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "codes.h"
 #include "holdem/cards/card.h"
 #include "holdem/eval/strength.h"
 
@@ -70,7 +71,7 @@ BadCard badCardOf(const HandRows& hands, py::ssize_t row) {
         const auto value =
             read<Integer>(cards + static_cast<py::ssize_t>(column) * hands.cardStride);
         const auto at = static_cast<py::ssize_t>(column);
-        if (!std::in_range<CardCode>(value) || !isValidCard(static_cast<CardCode>(value))) {
+        if (!isCardInteger(value)) {
             return {true, row, at, std::to_string(value), -1};
         }
         codes[column] = static_cast<CardCode>(static_cast<std::int64_t>(value));
@@ -214,6 +215,14 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& hands, unsigned threads
     return strengths;
 }
 
+HandCategory categoryOfInteger(std::int64_t strength) {
+    if (strength < 1 || strength > kStrongestHand) {
+        throw py::value_error(std::to_string(strength) + " is not a strength from 1 to " +
+                              std::to_string(kStrongestHand));
+    }
+    return categoryOf(static_cast<std::uint32_t>(strength));
+}
+
 py::array_t<std::uint8_t> categoriesOf(const py::object& strengths) {
     const py::array array = integerArrayOf(strengths, "strengths");
     const py::array_t<std::int64_t, py::array::c_style | py::array::forcecast> values(array);
@@ -222,12 +231,12 @@ py::array_t<std::uint8_t> categoriesOf(const py::object& strengths) {
     const std::int64_t* in = values.data();
     std::uint8_t* out = categories.mutable_data();
     for (py::ssize_t i = 0; i < values.size(); ++i) {
-        if (in[i] < 1 || in[i] > kStrongestHand) {
+        try {
+            out[i] = static_cast<std::uint8_t>(categoryOfInteger(in[i]));
+        } catch (const py::value_error& error) {
             throw py::value_error("strengths, element " + std::to_string(i) +
-                                  " in C order: " + std::to_string(in[i]) +
-                                  " is not a strength from 1 to " + std::to_string(kStrongestHand));
+                                  " in C order: " + error.what());
         }
-        out[i] = static_cast<std::uint8_t>(categoryOf(static_cast<std::uint32_t>(in[i])));
     }
     return categories;
 }

@@ -12,9 +12,6 @@ namespace holdem::python {
 
 namespace {
 
-// Any value that is not a card, for integers too large for a code.
-constexpr CardCode kNotACard = 0;
-
 std::string describe(py::handle value) {
     return py::repr(value).cast<std::string>();
 }
@@ -38,11 +35,8 @@ std::int64_t integerOf(py::handle value) {
 CardCode cardOf(py::handle value) {
     if (py::isinstance<py::str>(value)) return cardOfText(value.cast<std::string>());
     const std::int64_t number = integerOf(value);
-    const bool fits = number >= std::numeric_limits<CardCode>::min() &&
-                      number <= std::numeric_limits<CardCode>::max();
-    const CardCode code = fits ? static_cast<CardCode>(number) : kNotACard;
-    if (!isValidCard(code)) throw py::value_error(describe(value) + " is not a card");
-    return code;
+    if (!isCardInteger(number)) throw py::value_error(describe(value) + " is not a card");
+    return static_cast<CardCode>(number);
 }
 
 std::vector<CardCode> cardsOf(py::handle value, std::string_view what) {
@@ -62,7 +56,7 @@ std::vector<CardCode> cardsOf(py::handle value, std::string_view what) {
     std::vector<CardCode> cards;
     for (const py::object& item : items) {
         const std::string where = std::string(what) + ", card " + std::to_string(cards.size() + 1);
-        CardCode code = kNotACard;
+        CardCode code{};
         try {
             code = cardOf(item);
         } catch (const py::type_error& error) {

@@ -4,11 +4,18 @@
 #include <pybind11/pybind11.h>
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "holdem/cards/card.h"
 
 namespace holdem::python {
+
+// Whether an integer of any type is one of the 52 card codes, judged before any narrowing.
+template <typename Integer>
+constexpr bool isCardInteger(Integer value) {
+    return std::in_range<CardCode>(value) && isValidCard(static_cast<CardCode>(value));
+}
 
 // The integer of a Python value: an int or any object with __index__, such as a NumPy integer,
 // but not a bool. Raises TypeError for anything else. An integer beyond 32 bits gives a value

@@ -113,11 +113,7 @@ Raises TypeError unless code is an integer, ValueError unless it is a card.)");
 
 Raises TypeError unless code is an integer, ValueError unless it is a card.)");
     module.def(
-        "is_card",
-        [](const py::object& code) {
-            const std::int64_t number = integerOf(code);
-            return std::in_range<CardCode>(number) && isValidCard(static_cast<CardCode>(number));
-        },
+        "is_card", [](const py::object& code) { return isCardInteger(integerOf(code)); },
         py::arg("code"),
         R"(Whether an integer is one of the 52 card codes (102-114, 202-214, 302-314, 402-414).
 
@@ -148,12 +144,7 @@ in one row.)");
     module.def(
         "category_of",
         [](const py::object& strength) {
-            const std::int64_t number = integerOf(strength);
-            if (number < 1 || number > kStrongestHand) {
-                throw py::value_error(std::to_string(number) + " is not a strength from 1 to " +
-                                      std::to_string(kStrongestHand));
-            }
-            return static_cast<int>(categoryOf(static_cast<std::uint32_t>(number)));
+            return static_cast<int>(categoryOfInteger(integerOf(strength)));
         },
         py::arg("strength"), "The category number, 0 to 8, of one strength.");
     module.def("categories_of", &categoriesOf, py::arg("strengths"),

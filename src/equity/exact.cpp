@@ -133,12 +133,19 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
     return least;
 }
 
-// The cards of a suit in a set.
+// The cards of a suit in a set, as a value.
+HandValue suitedValueOf(detail::CardSet cards, Suit suit) {
+    HandValue value{};
+    for (Rank rank = kTwo; rank <= kAce; ++rank) {
+        const CardCode card = makeCard(suit, rank);
+        if ((bitOf(card) & cards) != 0) value = withCard(value, card);
+    }
+    return value;
+}
+
+// How many cards of a suit a set holds.
 int cardsOfSuit(detail::CardSet cards, Suit suit) {
-    int count = 0;
-    for (Rank rank = kTwo; rank <= kAce; ++rank)
-        count += (bitOf(makeCard(suit, rank)) & cards) != 0 ? 1 : 0;
-    return count;
+    return suitedValueOf(cards, suit).size;
 }
 
 // The fewest cards of a suit that the board must add for some player of the deal to make a flush
@@ -261,18 +268,9 @@ class ClassCounter {
     // The completions on which someone makes a flush of `suit` and whose lowest card of it has
     // rank `lowest`.
     void countFlushes(Suit suit, Rank lowest, std::uint64_t times) {
-        suitedBoard_ = HandValue{};
-        for (CardCode card : kAllCards) {
-            if (suitOf(card) == suit && (bitOf(card) & table_.board.cards) != 0)
-                suitedBoard_ = withCard(suitedBoard_, card);
-        }
-        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
-            suitedHole_[seat] = HandValue{};
-            for (CardCode card : kAllCards) {
-                if (suitOf(card) == suit && (bitOf(card) & hole_[seat].cards) != 0)
-                    suitedHole_[seat] = withCard(suitedHole_[seat], card);
-            }
-        }
+        suitedBoard_ = suitedValueOf(table_.board.cards, suit);
+        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat)
+            suitedHole_[seat] = suitedValueOf(hole_[seat].cards, suit);
         const int fewest = fewestForFlush(table_, *deal_, suit);
         countLeft(suit);
         suited_.clear();

@@ -75,9 +75,13 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
         values[seat] = table.seats[seat].values.data();
         sizes[seat] = table.seats[seat].values.size();
     }
-    std::array<HandValue, kDeckSize> single{};
-    for (std::size_t i = 0; i < kAllCards.size(); ++i)
-        single[i] = withCard(HandValue{}, kAllCards[i]);
+    // Every card as a value, made once for all batches and threads.
+    static const auto single = [] {
+        std::array<HandValue, kDeckSize> values{};
+        for (std::size_t i = 0; i < kAllCards.size(); ++i)
+            values[i] = withCard(HandValue{}, kAllCards[i]);
+        return values;
+    }();
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
     std::array<HandCounts*, kMaxPlayers> hands{};

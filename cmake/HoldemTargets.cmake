@@ -25,21 +25,52 @@ function(holdem_target_options target)
 endfunction()
 
 # The library of the folder src/NAME, as holdem_NAME and holdem::NAME, static unless
-# BUILD_SHARED_LIBS is on. Its public headers, if it has any, are include/holdem/NAME/*.h, included
-# as "holdem/NAME/file.h" in the build and once installed; the headers of src/NAME are its own.
+# BUILD_SHARED_LIBS is on or STATIC is given:
+#   holdem_add_library(NAME [STATIC] SOURCES ... [OBJECTS ...] [PUBLIC_DEPENDS ...]
+#                      [PRIVATE_DEPENDS ...])
+# OBJECTS are object libraries of the folder that the library holds too.
+# Its public headers, if it has any, are include/holdem/NAME/*.h, included as "holdem/NAME/file.h"
+# in the build and once installed; the headers of src/NAME are its own. A shared library exports
+# only the declarations its headers mark with HOLDEM_NAME_API (holdem/config.h). The library is
+# made of the objects holdem_NAME_objects, which the tests of its inner parts link, as a shared
+# library keeps them hidden.
 function(holdem_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "" "SOURCES;OBJECTS;PUBLIC_DEPENDS;PRIVATE_DEPENDS")
     set(target holdem_${name})
-    add_library(${target} ${ARGN})
+    string(TOUPPER ${name} building)
+    add_library(${target}_objects OBJECT ${arg_SOURCES})
+    set(objects $<TARGET_OBJECTS:${target}_objects>)
+    foreach(library IN LISTS arg_OBJECTS)
+        list(APPEND objects $<TARGET_OBJECTS:${library}>)
+    endforeach()
+    if(arg_STATIC)
+        add_library(${target} STATIC ${objects})
+    else()
+        add_library(${target} ${objects})
+    endif()
     add_library(holdem::${name} ALIAS ${target})
-    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    get_target_property(type ${target} TYPE)
+    foreach(each IN ITEMS ${target} ${target}_objects)
+        target_include_directories(${each} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+                                   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+        target_link_libraries(${each} PUBLIC ${arg_PUBLIC_DEPENDS} PRIVATE ${arg_PRIVATE_DEPENDS})
+        if(type STREQUAL "SHARED_LIBRARY")
+            target_compile_definitions(${each} PUBLIC HOLDEM_SHARED)
+        endif()
+        holdem_target_options(${each})
+    endforeach()
+    target_compile_definitions(${target}_objects PRIVATE HOLDEM_BUILDING_${building})
+    set_target_properties(${target}_objects PROPERTIES CXX_VISIBILITY_PRESET hidden
+                          VISIBILITY_INLINES_HIDDEN ON)
+    if(type STREQUAL "SHARED_LIBRARY")
+        set_target_properties(${target}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} VERSION ${PROJECT_VERSION}
-                          SOVERSION ${PROJECT_VERSION_MAJOR} WINDOWS_EXPORT_ALL_SYMBOLS ON)
+                          SOVERSION ${PROJECT_VERSION_MAJOR})
     if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
         # Installed anywhere, the evaluator's library finds the card library beside it.
         set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
     endif()
-    holdem_target_options(${target})
 endfunction()
 
 # A GoogleTest executable whose tests CTest discovers: holdem_add_test(name LIBS ... [LABELS ...]).

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::adjacent_find(hands.begin(), hands.end()) != hands.end()) std::abort();
     std::string list;
     for (const holdem::HoleCards& hand : hands) {
-        if (holdem::holeCardsOf(hand[0], hand[1]) != hand) std::abort();
+        if (holdem::holeCardsInRangeOrder(hand[0], hand[1]) != hand) std::abort();
         list += (list.empty() ? "" : ",") + holdem::textOfHoleCards(hand);
     }
     if (holdem::parseRange(list) != hands) std::abort();

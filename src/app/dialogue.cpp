@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "card_entry.h"
-#include "description.h"
 #include "holdem/cards/card.h"
+#include "holdem/eval/description.h"
 #include "holdem/eval/evaluate.h"
 #include "input.h"
 
@@ -70,7 +70,7 @@ std::optional<DialogueEnd> endAfter(const Word& word, FileOutput& out) {
 // Lists and names the hand of these seven cards, the hole cards first.
 void checkHand(std::array<CardCode, kCardsPerHand> cards, FileOutput& out, std::ostream& listing,
                std::string& sentence) {
-    orderHoleCards(cards);
+    orderHoleCardsByRank(cards);
     Hand hand{};
     std::copy(cards.begin(), cards.end(), hand.begin() + kFirstCardSlot);
     evaluateHand(hand, cards[0], cards[1], listing);

@@ -61,7 +61,7 @@ struct Piece {
 };
 
 // Every deal of the table, in the order of the seats' hands.
-void dealFrom(const Table& table, std::size_t seat, detail::CardSet used, Deal& deal,
+void dealFrom(const Table& table, std::size_t seat, CardSet used, Deal& deal,
               std::vector<Deal>& deals) {
     if (seat == table.seats.size()) {
         deals.push_back(deal);
@@ -94,7 +94,8 @@ std::array<std::uint64_t, kSuits> timesOfSuits(
         bool keeps = true;
         for (std::size_t seat = 0; seat < table.seats.size() && keeps; ++seat) {
             const HoleCards& hand = table.seats[seat].hands[deal[seat]];
-            keeps = holeCardsOf(changedCard(change, hand[0]), changedCard(change, hand[1])) == hand;
+            keeps = holeCardsInRangeOrder(changedCard(change, hand[0]),
+                                          changedCard(change, hand[1])) == hand;
         }
         if (!keeps) continue;
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
@@ -123,7 +124,7 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
         for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
             const HoleCards& hand = table.seats[seat].hands[deal[seat]];
             const HoleCards moved =
-                holeCardsOf(changedCard(change, hand[0]), changedCard(change, hand[1]));
+                holeCardsInRangeOrder(changedCard(change, hand[0]), changedCard(change, hand[1]));
             key[2 * seat] = moved[0];
             key[2 * seat + 1] = moved[1];
         }
@@ -134,18 +135,18 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
 }
 
 // The cards of a suit in a set, as a value.
-HandValue suitedValueOf(detail::CardSet cards, Suit suit) {
+HandValue suitedValueOf(CardSet cards, Suit suit) {
     HandValue value{};
     for (Rank rank = kTwo; rank <= kAce; ++rank) {
         const CardCode card = makeCard(suit, rank);
-        if ((bitOf(card) & cards) != 0) value = withCard(value, card);
+        if (holdsCard(cards, card)) value = withCard(value, card);
     }
     return value;
 }
 
 // How many cards of a suit a set holds.
-int cardsOfSuit(detail::CardSet cards, Suit suit) {
-    return suitedValueOf(cards, suit).size;
+int cardsOfSuit(CardSet cards, Suit suit) {
+    return std::popcount(suitRanksOf(cards, suit));
 }
 
 // The fewest cards of a suit that the board must add for some player of the deal to make a flush
@@ -204,7 +205,7 @@ class ClassCounter {
     }
 
   private:
-    bool isLeft(CardCode card) const { return (bitOf(card) & used_) == 0; }
+    bool isLeft(CardCode card) const { return !holdsCard(used_, card); }
 
     // The cards left of each rank, leaving out those of `suit` unless it is 0.
     void countLeft(Suit leftOut) {
@@ -316,7 +317,7 @@ class ClassCounter {
     const Table& table_;
     const DealClasses& classes_;
     std::vector<ClassCounts>& counts_;
-    detail::CardSet used_ = 0;
+    CardSet used_ = 0;
     const Deal* deal_ = nullptr;
     std::array<HandValue, kMaxPlayers> hole_{};
     SeatCounts* into_ = nullptr;
@@ -333,13 +334,13 @@ class ClassCounter {
 }  // namespace
 
 std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
-    const detail::CardSet dead = table.known & ~table.board.cards;
+    const CardSet dead = table.known & ~table.board.cards;
     std::array<Suit, kSuits> change = {kHearts, kClubs, kDiamonds, kSpades};
     std::vector<std::array<Suit, kSuits>> changes;
-    const auto moved = [&](detail::CardSet cards) {
-        detail::CardSet result = 0;
+    const auto moved = [&](CardSet cards) {
+        CardSet result = 0;
         for (CardCode card : kAllCards) {
-            if ((bitOf(card) & cards) != 0) result |= bitOf(changedCard(change, card));
+            if (holdsCard(cards, card)) result = withCard(result, changedCard(change, card));
         }
         return result;
     };
@@ -374,8 +375,7 @@ double dealsOf(const Table& table) {
 double exactSeconds(const Table& table, double classes, unsigned threads) {
     const auto multisets = static_cast<double>(binomial(kRanks + table.missing - 1, table.missing));
     // Of the boards, those with a flush for someone: about one in twenty.
-    const int left =
-        kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(table.seats.size());
+    const int left = kDeckSize - cardCount(table.known) - 2 * static_cast<int>(table.seats.size());
     const double flushBoards = static_cast<double>(binomial(left, table.missing)) / 20;
     const double operations =
         classes * static_cast<double>(table.seats.size()) * (multisets + flushBoards);

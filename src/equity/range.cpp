@@ -72,7 +72,7 @@ struct Item {
 void addEveryHand(std::vector<HoleCards>& hands) {
     for (std::size_t i = 0; i < kAllCards.size(); ++i) {
         for (std::size_t j = i + 1; j < kAllCards.size(); ++j)
-            hands.push_back(holeCardsOf(kAllCards[i], kAllCards[j]));
+            hands.push_back(holeCardsInRangeOrder(kAllCards[i], kAllCards[j]));
     }
 }
 
@@ -87,7 +87,7 @@ void addOneHand(const Item& item, std::vector<HoleCards>& hands) {
         item.refuse("is not two cards such as AhKh");
     }
     if (first == second) item.refuse("holds one card twice");
-    hands.push_back(holeCardsOf(first, second));
+    hands.push_back(holeCardsInRangeOrder(first, second));
 }
 
 // Two classes joined by a dash: pairs such as "99-66", or such as "KQs-K9s" with one first rank.
@@ -141,7 +141,7 @@ bool isBlank(char c) {
 
 }  // namespace
 
-HoleCards holeCardsOf(CardCode first, CardCode second) {
+HoleCards holeCardsInRangeOrder(CardCode first, CardCode second) {
     if (!isValidCard(first) || !isValidCard(second) || first == second)
         throw std::invalid_argument("hole cards " + std::to_string(first) + " and " +
                                     std::to_string(second) + " are not two distinct cards");
@@ -152,7 +152,7 @@ HoleCards holeCardsOf(CardCode first, CardCode second) {
 }
 
 std::string textOfHoleCards(HoleCards cards) {
-    const HoleCards ordered = holeCardsOf(cards[0], cards[1]);
+    const HoleCards ordered = holeCardsInRangeOrder(cards[0], cards[1]);
     return textOfCard(ordered[0]) + textOfCard(ordered[1]);
 }
 

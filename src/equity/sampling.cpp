@@ -75,19 +75,12 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
         values[seat] = table.seats[seat].values.data();
         sizes[seat] = table.seats[seat].values.size();
     }
-    // Every card as a value, made once for all batches and threads.
-    static const auto single = [] {
-        std::array<HandValue, kDeckSize> values{};
-        for (std::size_t i = 0; i < kAllCards.size(); ++i)
-            values[i] = withCard(HandValue{}, kAllCards[i]);
-        return values;
-    }();
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
     std::array<HandCounts*, kMaxPlayers> hands{};
     std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
-        detail::CardSet used = 0;
+        CardSet used = 0;
         bool clash = true;
         while (clash) {
             if (++draws > kMostDrawsPerShowdown * kShowdownsPerBatch)
@@ -98,19 +91,19 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
                 hand[seat] = random.below(sizes[seat]);
-                const detail::CardSet cards = values[seat][hand[seat]].cards;
+                const CardSet cards = values[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;
             }
         }
         HandValue board = table.board;
         for (int i = 0; i < table.missing; ++i) {
-            const HandValue* card = nullptr;
+            CardCode card = 0;
             do {
-                card = &single[random.below(kDeckSize)];
-            } while ((card->cards & used) != 0);
-            used |= card->cards;
-            board = joined(board, *card);
+                card = kAllCards[random.below(kDeckSize)];
+            } while (holdsCard(used, card));
+            used = withCard(used, card);
+            board = withCard(board, card);
         }
         for (std::size_t seat = 0; seat < seats; ++seat) {
             strength[seat] = handStrength(joined(board, values[seat][hand[seat]]));

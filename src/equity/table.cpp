@@ -30,24 +30,24 @@ std::string playerName(std::size_t seat) {
 // The hand in the order of HoleCards, refused when it is not two distinct cards.
 HoleCards checkedHand(std::size_t seat, const HoleCards& hand) {
     try {
-        return holeCardsOf(hand[0], hand[1]);
+        return holeCardsInRangeOrder(hand[0], hand[1]);
     } catch (const std::invalid_argument& error) {
         refuse(playerName(seat) + ": " + error.what());
     }
 }
 
 // Adds a card to the known set, refusing one that is not a card or is known already.
-void addKnown(CardCode card, detail::CardSet& known) {
+void addKnown(CardCode card, CardSet& known) {
     if (!isValidCard(card)) refuse(std::to_string(card) + " is not a card code");
-    if ((known & bitOf(card)) != 0) refuse("the card " + nameOf(card) + " is given twice");
-    known |= bitOf(card);
+    if (holdsCard(known, card)) refuse("the card " + nameOf(card) + " is given twice");
+    known = withCard(known, card);
 }
 
 // True when the seats from `seat` on can each take a hand that shares no card with `used`.
 // `failed` holds, by seat, the sets of cards already found to leave no deal, so that ranges that
 // clash do not send the search over every partial deal again.
-bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, detail::CardSet used,
-             std::vector<std::unordered_set<detail::CardSet>>& failed) {
+bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, CardSet used,
+             std::vector<std::unordered_set<CardSet>>& failed) {
     if (seat == seats.size()) return true;
     if (failed[seat].contains(used)) return false;
     const bool dealt = std::any_of(seats[seat]->values.begin(), seats[seat]->values.end(),
@@ -60,21 +60,21 @@ bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, detail::Ca
 }
 
 // The cards of a player with one hand are known too, and may be given only once.
-void checkOneHandRanges(const std::vector<std::vector<HoleCards>>& ranges, detail::CardSet known) {
+void checkOneHandRanges(const std::vector<std::vector<HoleCards>>& ranges, CardSet known) {
     for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
         if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
         if (ranges[seat].size() != 1) continue;
         for (CardCode card : checkedHand(seat, ranges[seat][0])) {
-            if ((known & bitOf(card)) != 0) refuse("the card " + nameOf(card) + " is given twice");
-            known |= bitOf(card);
+            if (holdsCard(known, card)) refuse("the card " + nameOf(card) + " is given twice");
+            known = withCard(known, card);
         }
     }
 }
 
 // The seat of a range: its hands that share no card with the known ones.
-Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, detail::CardSet known) {
+Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known) {
     Seat out;
-    std::vector<detail::CardSet> seen;
+    std::vector<CardSet> seen;
     for (const HoleCards& hand : range) {
         const HoleCards cards = checkedHand(seat, hand);
         const HandValue value = withCard(withCard(HandValue{}, cards[0]), cards[1]);
@@ -98,32 +98,12 @@ void checkDealsExist(const Table& table) {
     std::stable_sort(bySize.begin(), bySize.end(), [](const Seat* a, const Seat* b) {
         return a->hands.size() < b->hands.size();
     });
-    std::vector<std::unordered_set<detail::CardSet>> failed(bySize.size());
+    std::vector<std::unordered_set<CardSet>> failed(bySize.size());
     if (!canDeal(bySize, 0, table.known, failed))
         refuse("the ranges leave no deal without a shared card");
-    const auto left =
-        kDeckSize - std::popcount(table.known) - 2 * static_cast<int>(table.seats.size());
+    const auto left = kDeckSize - cardCount(table.known) - 2 * static_cast<int>(table.seats.size());
     if (left < table.missing)
         refuse("too few cards are left to complete the board once the players hold theirs");
-}
-
-// The greatest strength of each category, found by halving, as strengths rise with the category.
-std::array<std::uint32_t, kCategories> strongestOfCategories() {
-    std::array<std::uint32_t, kCategories> strongest{};
-    for (std::size_t category = 0; category < kCategories; ++category) {
-        std::uint32_t low = 1;
-        std::uint32_t high = kStrongestHand;
-        while (low < high) {
-            const std::uint32_t middle = (low + high + 1) / 2;
-            if (static_cast<std::size_t>(categoryOf(middle)) <= category) {
-                low = middle;
-            } else {
-                high = middle - 1;
-            }
-        }
-        strongest[category] = low;
-    }
-    return strongest;
 }
 
 }  // namespace
@@ -148,7 +128,6 @@ Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<con
         table.hands += table.seats.back().hands.size();
     }
     checkDealsExist(table);
-    table.strongestOfCategory = strongestOfCategories();
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "holdem/cards/card_set.h"
 #include "holdem/equity/range.h"
 #include "holdem/eval/hand_value.h"
 
@@ -22,32 +23,15 @@ struct Seat {
 
 struct Table {
     std::vector<Seat> seats;
-    HandValue board;            // the known board cards
-    detail::CardSet known = 0;  // the board and the dead cards
-    int missing = 0;            // the board cards to come
-    std::size_t hands = 0;      // hands over all seats
-    std::array<std::uint32_t, kCategories> strongestOfCategory{};
+    HandValue board;        // the known board cards
+    CardSet known = 0;      // the board and the dead cards
+    int missing = 0;        // the board cards to come
+    std::size_t hands = 0;  // hands over all seats
 };
-
-// The set of one card.
-inline detail::CardSet bitOf(CardCode card) {
-    return withCard(HandValue{}, card).cards;
-}
 
 // The table of the inputs, as calculateEquity describes them; throws std::invalid_argument for
 // the inputs it refuses.
 Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
                 std::span<const CardCode> dead);
-
-// The category of a strength from 1 to kStrongestHand.
-inline int categoryIn(const Table& table, std::uint32_t strength) {
-    // By halves over the greatest strengths of the categories below the last: the categories
-    // before the one found each end below the strength.
-    std::size_t category = 0;
-    for (std::size_t step = (kCategories - 1) / 2; step > 0; step /= 2) {
-        if (strength > table.strongestOfCategory[category + step - 1]) category += step;
-    }
-    return static_cast<int>(category) + (strength > table.strongestOfCategory[category] ? 1 : 0);
-}
 
 }  // namespace holdem::equity

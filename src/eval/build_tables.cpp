@@ -37,19 +37,17 @@ std::uint32_t valueOfClass(const Hand& hand) {
 }
 
 // The value of the cards of one suit by the flush rule; zero for fewer than five cards.
-std::uint32_t valueOfSuit(detail::SuitRanks ranks) {
+std::uint32_t valueOfSuit(SuitRanks ranks) {
     const SuitedHand best = bestOfSuit(ranks);
     if (best.category == HighCard) return 0;
     const std::size_t deciding = best.category == StraightFlush ? 1 : best.ranks.size();
     return showdownValue(best.category, std::span(best.ranks.data(), deciding));
 }
 
-void fillCardTables(Tables& tables) {
+void fillKeyShares(Tables& tables) {
     tables.keyShareOfCode.fill(0);
-    tables.bitOfCode.fill(0);
     for (const CardCode card : kAllCards) {
         tables.keyShareOfCode[detail::codeIndexOf(card)] = detail::keyShareOf(card);
-        tables.bitOfCode[detail::codeIndexOf(card)] = detail::cardBitOf(card);
     }
 }
 
@@ -65,7 +63,7 @@ Hand classOfRanks(const RankMultiset& multiset) {
 
 std::unique_ptr<Tables> buildTables() {
     auto tables = std::make_unique<Tables>();
-    fillCardTables(*tables);
+    fillKeyShares(*tables);
 
     // The showdown values by size and cell, and by suit ranks; the classes of seven ranks.
     std::array<std::vector<std::uint32_t>, detail::kHandSizes> valueOfCell;
@@ -86,7 +84,7 @@ std::unique_ptr<Tables> buildTables() {
         });
     }
     std::vector<std::uint32_t> valueOfSuitRanks(tables->strengthOfSuitRanks.size());
-    for (detail::SuitRanks ranks = 0; ranks < valueOfSuitRanks.size(); ++ranks)
+    for (SuitRanks ranks = 0; ranks < valueOfSuitRanks.size(); ++ranks)
         valueOfSuitRanks[ranks] = valueOfSuit(ranks);
 
     // Strengths number the values that hands have, from 1 up, so that they fit in 16 bits and

@@ -17,7 +17,7 @@ void classifyHand(Hand& hand, CardCode card1, CardCode card2) {
     const detail::HandKey key = detail::handKeyOf(tables, cards);
     if (detail::hasFlush(key)) {
         const Suit suit = detail::flushSuitOf(key);
-        const detail::SuitRanks ranks = detail::suitRanksOf(detail::cardSetOf(tables, cards), suit);
+        const SuitRanks ranks = suitRanksOf(detail::cardSetOf(cards), suit);
         if (detectFlush(hand, suit, ranks, card1, card2)) return;
     }
     // Without five cards of a suit, a hand's class depends only on its ranks: one look-up of what

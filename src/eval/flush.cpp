@@ -7,7 +7,7 @@
 
 namespace holdem {
 
-SuitedHand bestOfSuit(detail::SuitRanks ranks) {
+SuitedHand bestOfSuit(SuitRanks ranks) {
     SuitedHand best{HighCard, {}};
     if (std::popcount(ranks) < kBestHandCards) return best;
     RanksPresent present{};
@@ -26,7 +26,7 @@ SuitedHand bestOfSuit(detail::SuitRanks ranks) {
     return best;
 }
 
-bool detectFlush(Hand& hand, Suit suit, detail::SuitRanks ranks, CardCode card1, CardCode card2) {
+bool detectFlush(Hand& hand, Suit suit, SuitRanks ranks, CardCode card1, CardCode card2) {
     const SuitedHand best = bestOfSuit(ranks);
     if (best.category == HighCard) return false;
     const SlotLayout& layout = slotLayoutOf(best.category);

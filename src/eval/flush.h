@@ -18,11 +18,11 @@ struct SuitedHand {
 };
 
 // The flush rule, for the classification and the strength alike.
-SuitedHand bestOfSuit(detail::SuitRanks ranks);
+SuitedHand bestOfSuit(SuitRanks ranks);
 
 // Expects slots 0 to 6 zero; `ranks` are those of the hand's cards of `suit`, and card1 and card2
 // its hole cards, card1 not of lower rank. When they are five or more, writes a StraightFlush or a
 // Flush by kSlotLayout and returns true; otherwise writes nothing and returns false.
-bool detectFlush(Hand& hand, Suit suit, detail::SuitRanks ranks, CardCode card1, CardCode card2);
+bool detectFlush(Hand& hand, Suit suit, SuitRanks ranks, CardCode card1, CardCode card2);
 
 }  // namespace holdem

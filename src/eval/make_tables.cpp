@@ -35,7 +35,6 @@ std::string sourceOf(const holdem::detail::Tables& tables) {
            "namespace holdem::detail {\n\n"
            "constinit const Tables kTables = {\n";
     writeArray(out, "keyShareOfCode", tables.keyShareOfCode);
-    writeArray(out, "bitOfCode", tables.bitOfCode);
     out << "    // firstCellOfRow\n    {{\n";
     for (const auto& rows : tables.firstCellOfRow) writeArray(out, "of one hand size", rows);
     out << "    }},\n";

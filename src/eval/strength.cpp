@@ -1,4 +1,4 @@
-// The strengths of many hands at once, and the category of a strength.
+// The strengths of many hands at once, and the refusal of a number that is not a strength.
 #include "holdem/eval/strength.h"
 
 #include <algorithm>
@@ -37,14 +37,9 @@ void handStrengths(std::span<const std::array<CardCode, 7>> hands,
     strengthsOf(hands, strengths);
 }
 
-HandCategory categoryOf(std::uint32_t strength) {
-    const auto& strongest = detail::kTables.strongestOfCategory;
-    if (strength == 0 || strength > kStrongestHand)
-        throw std::invalid_argument("categoryOf: " + std::to_string(strength) +
-                                    " is not a strength from 1 to 7462");
-    const auto category =
-        std::lower_bound(strongest.begin(), strongest.end(), strength) - strongest.begin();
-    return static_cast<HandCategory>(category);
+void detail::refuseStrength(std::uint32_t strength) {
+    throw std::invalid_argument("categoryOf: " + std::to_string(strength) +
+                                " is not a strength from 1 to " + std::to_string(kStrongestHand));
 }
 
 }  // namespace holdem

@@ -12,6 +12,7 @@
 
 #include "codes.h"
 #include "holdem/cards/card.h"
+#include "holdem/cards/card_set.h"
 #include "holdem/eval/strength.h"
 
 namespace py = pybind11;
@@ -20,23 +21,8 @@ namespace holdem::python {
 
 namespace {
 
-constexpr CardCode kLowestCard = kAllCards.front();
 // Fewer rows than this a thread would cost more to start than it saves.
 constexpr py::ssize_t kLeastRowsOfThread = py::ssize_t{1} << 16;
-constexpr std::size_t kCodeSpan = kAllCards.back() - kLowestCard + 1;
-
-// Each code from the lowest card to the highest and one past, the bit of its card among the 52,
-// or, for a code that is not a card, a bit above them. Codes below the lowest card reach the last
-// entry, as the check clamps every code into the table.
-constexpr std::uint64_t kNotACardBit = std::uint64_t{1} << 63;
-constexpr auto kCardBits = [] {
-    std::array<std::uint64_t, kCodeSpan + 1> bits{};
-    bits.fill(kNotACardBit);
-    for (std::size_t i = 0; i < kAllCards.size(); ++i) {
-        bits[static_cast<std::size_t>(kAllCards[i] - kLowestCard)] = std::uint64_t{1} << i;
-    }
-    return bits;
-}();
 
 // The first bad card of a bad row, by its row and column.
 struct BadCard {
@@ -91,20 +77,18 @@ BadCard strengthsOfRows(const HandRows& hands, std::uint16_t* strengths) {
         const char* cards = hands.data + row * hands.rowStride;
         std::array<CardCode, kCards> hand;
         // Distinct cards have distinct single bits, whose sum is their union; a repeated card
-        // carries into another bit, and a code that is not a card sets the top one.
-        std::uint64_t sum = 0;
-        std::uint64_t all = 0;
+        // carries into another bit, and a value that is not a card sets kNotACard.
+        CardSet sum = 0;
+        CardSet all = 0;
         for (std::size_t column = 0; column < kCards; ++column) {
             const auto value =
                 read<Integer>(cards + static_cast<py::ssize_t>(column) * hands.cardStride);
-            const std::uint64_t offset =
-                static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(kLowestCard);
-            const std::uint64_t bit = kCardBits[std::min<std::uint64_t>(offset, kCodeSpan)];
+            const CardSet bit = cardBitOf(value);
             sum += bit;
             all |= bit;
             hand[column] = static_cast<CardCode>(static_cast<std::int64_t>(value));
         }
-        if (sum != all || (all & kNotACardBit) != 0) return badCardOf<Integer, kCards>(hands, row);
+        if (sum != all || holdsNonCard(all)) return badCardOf<Integer, kCards>(hands, row);
         strengths[row] = static_cast<std::uint16_t>(handStrength(hand));
     }
     return {};

@@ -35,7 +35,7 @@ std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
                              std::string(Py_TYPE(player.ptr())->tp_name));
     }
     const std::vector<CardCode> cards = cardsOf(player, what, 2, 2);
-    return {holeCardsOf(cards[0], cards[1])};
+    return {holeCardsInRangeOrder(cards[0], cards[1])};
 }
 
 template <typename Number, typename Field>

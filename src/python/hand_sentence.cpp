@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "app/description.h"
 #include "codes.h"
 #include "holdem/cards/card_text.h"
+#include "holdem/eval/description.h"
 #include "holdem/eval/evaluate.h"
 
 namespace py = pybind11;
@@ -29,7 +29,7 @@ ClassifiedHand classifiedHandOf(const py::handle& hole, const py::handle& board)
                                   std::to_string(repeated - holeCards.begin() + 1) + " again");
         }
     }
-    orderHoleCards(cards);
+    orderHoleCardsByRank(cards);
     ClassifiedHand classified;
     std::copy(cards.begin(), cards.end(), classified.hand.begin() + kFirstCardSlot);
     classified.card1 = cards[0];

@@ -117,10 +117,10 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
 }
 
 TEST(RangeTest, HoleCardsAreTwoDistinctCards) {
-    EXPECT_EQ(holeCardsOf(413, 114), (HoleCards{114, 413}));
-    EXPECT_EQ(holeCardsOf(414, 114), (HoleCards{114, 414}));
+    EXPECT_EQ(holeCardsInRangeOrder(413, 114), (HoleCards{114, 413}));
+    EXPECT_EQ(holeCardsInRangeOrder(414, 114), (HoleCards{114, 414}));
     for (const auto& pair : {HoleCards{114, 114}, HoleCards{101, 102}, HoleCards{0, 414}})
-        EXPECT_THROW(holeCardsOf(pair[0], pair[1]), std::invalid_argument);
+        EXPECT_THROW(holeCardsInRangeOrder(pair[0], pair[1]), std::invalid_argument);
 }
 
 }  // namespace

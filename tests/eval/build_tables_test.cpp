@@ -16,7 +16,6 @@ namespace {
 TEST(BuildTablesTest, TheLinkedTablesAreThoseTheRulesMake) {
     const std::unique_ptr<Tables> built = buildTables();
     EXPECT_EQ(built->keyShareOfCode, kTables.keyShareOfCode);
-    EXPECT_EQ(built->bitOfCode, kTables.bitOfCode);
     EXPECT_EQ(built->firstCellOfRow, kTables.firstCellOfRow);
     EXPECT_EQ(built->strengthOfCell5, kTables.strengthOfCell5);
     EXPECT_EQ(built->strengthOfCell6, kTables.strengthOfCell6);
@@ -26,10 +25,9 @@ TEST(BuildTablesTest, TheLinkedTablesAreThoseTheRulesMake) {
     EXPECT_EQ(built->strongestOfCategory, kTables.strongestOfCategory);
 }
 
-TEST(BuildTablesTest, EveryNumberHasABitAndAKeyShareExactlyWhenItIsACard) {
+TEST(BuildTablesTest, EveryNumberHasAKeyShareExactlyWhenItIsACard) {
     for (CardCode code = 0; code < static_cast<CardCode>(kCodeTableSize); ++code) {
         const auto entry = static_cast<std::size_t>(code);
-        EXPECT_EQ(kTables.bitOfCode[entry] != 0, isValidCard(code)) << code;
         EXPECT_EQ(kTables.keyShareOfCode[entry] != 0, isValidCard(code)) << code;
     }
 }

@@ -52,7 +52,7 @@ TEST(FlushTest, FindsTheHighestStraightFlushOrTheFlushWithItsKickers) {
         for (const CardCode card : c.cards) ++count[static_cast<std::size_t>(suitOf(card))];
         const auto suit =
             static_cast<Suit>(std::max_element(count.begin(), count.end()) - count.begin());
-        detail::SuitRanks ranks = 0;
+        SuitRanks ranks = 0;
         for (const CardCode card : c.cards) {
             if (suitOf(card) == suit) ranks |= 1U << (rankOf(card) - kTwo);
         }

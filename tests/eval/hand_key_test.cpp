@@ -1,10 +1,9 @@
-// Tests of the key of a hand and of the card bits, against the card rules they are made from.
+// Tests of the key of a hand, against the card rules it is made from.
 #include "holdem/eval/detail/hand_key.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -13,21 +12,6 @@
 
 namespace holdem::detail {
 namespace {
-
-TEST(HandKeyTest, EveryCardHasABitOfItsOwnThatGivesItsSuitAndRank) {
-    CardSet all = 0;
-    for (const CardCode card : kAllCards) {
-        const CardSet bit = cardBitOf(card);
-        EXPECT_EQ(std::popcount(bit), 1) << card;
-        EXPECT_EQ(all & bit, 0U) << card;
-        all |= bit;
-        for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-            const SuitRanks expected = suit == suitOf(card) ? 1U << (rankOf(card) - kTwo) : 0U;
-            EXPECT_EQ(suitRanksOf(bit, suit), expected) << card << ' ' << suit;
-        }
-    }
-    EXPECT_EQ(std::popcount(all), kDeckSize);
-}
 
 TEST(HandKeyTest, NumbersPastTheTableLandOnSomeEntry) {
     // A number past 511 is masked into the table: it lands on an entry, never outside, and its

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "holdem/config.h"
+
 namespace holdem {
 
 // A card is one integer: suit * 100 + rank, as the user types it (102 is the two of hearts).
@@ -75,10 +77,10 @@ constexpr bool isValidCard(CardCode code) {
 }
 
 // "Hearts", "Clubs", "Diamonds" or "Spades" for the suits 1 to 4; "Error" for any other number.
-std::string suitName(Suit suit);
+HOLDEM_CARDS_API std::string suitName(Suit suit);
 
 // "2" to "10", "J", "Q", "K" or "A" for the ranks 2 to 14; "Error" for any other number.
-std::string rankName(Rank rank);
+HOLDEM_CARDS_API std::string rankName(Rank rank);
 
 // The names of the suits 1 to 4 and of the ranks 2 to 14, in order.
 inline constexpr std::array<std::string_view, kSuits> kSuitNames = {"Hearts", "Clubs", "Diamonds",
@@ -100,6 +102,6 @@ constexpr std::string_view rankNameView(Rank rank) {
 // The name of a card as the program writes it: its rank's name, " of ", its suit's name ("A of
 // Hearts" for 114, "10 of Diamonds" for 310). Any code is accepted; a part out of range is "Error",
 // as rankName and suitName give it.
-std::string cardName(CardCode code);
+HOLDEM_CARDS_API std::string cardName(CardCode code);
 
 }  // namespace holdem

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 
 namespace holdem {
 
@@ -28,10 +29,10 @@ constexpr Suit suitOfCharacter(char c) {
 
 // The code of a card's text, exactly two characters, rank then suit ("Ah" gives 114, "tc" 210).
 // Throws std::invalid_argument, quoting the text, for anything else.
-CardCode cardOfText(std::string_view text);
+HOLDEM_CARDS_API CardCode cardOfText(std::string_view text);
 
 // The text of a valid card code, rank character then suit character (114 gives "Ah"). Throws
 // std::invalid_argument for a code that is not a card.
-std::string textOfCard(CardCode card);
+HOLDEM_CARDS_API std::string textOfCard(CardCode card);
 
 }  // namespace holdem

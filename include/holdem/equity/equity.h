@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 #include "holdem/equity/range.h"
 
 namespace holdem {
@@ -92,8 +93,9 @@ struct EquityResult {
 // a hand twice or no hand left, or ranges that leave no possible deal; and, having counted
 // nothing it returns, for an exact count of more than 10,000,000 deals of hole cards, or a
 // sampling of ranges that share a card in all but fewer than one in 256 deals drawn.
-EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
-                             std::span<const CardCode> board, std::span<const CardCode> dead,
-                             const EquityOptions& options = {});
+HOLDEM_EQUITY_API EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
+                                               std::span<const CardCode> board,
+                                               std::span<const CardCode> dead,
+                                               const EquityOptions& options = {});
 
 }  // namespace holdem

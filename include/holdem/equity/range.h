@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 
 namespace holdem {
 
@@ -23,14 +24,14 @@ using HoleCards = std::array<CardCode, 2>;
 // without repeats, ordered by their first card's code and then the second's. Throws
 // std::invalid_argument naming the item at fault and its position (1 for the first character)
 // for text that is not a range.
-std::vector<HoleCards> parseRange(std::string_view text);
+HOLDEM_EQUITY_API std::vector<HoleCards> parseRange(std::string_view text);
 
 // The text of two distinct valid cards in the order of HoleCards, such as "AhKh"; throws
 // std::invalid_argument otherwise.
-std::string textOfHoleCards(HoleCards cards);
+HOLDEM_EQUITY_API std::string textOfHoleCards(HoleCards cards);
 
 // Two distinct valid cards in the order of HoleCards. Throws std::invalid_argument when they are
 // not two distinct cards.
-HoleCards holeCardsOf(CardCode first, CardCode second);
+HOLDEM_EQUITY_API HoleCards holeCardsInRangeOrder(CardCode first, CardCode second);
 
 }  // namespace holdem

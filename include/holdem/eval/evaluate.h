@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 #include "holdem/eval/hand.h"
 
 namespace holdem {
@@ -13,11 +14,11 @@ namespace holdem {
 // its describing values into slots 0 to 6 by kSlotLayout; slots 7 to 13 end as the seven ranks
 // ascending, unless the hand is a flush or straight flush, which keeps the codes. Any other
 // integers give some values in the fourteen slots, and nothing outside the tables is read.
-void classifyHand(Hand& hand, CardCode card1, CardCode card2);
+HOLDEM_EVAL_API void classifyHand(Hand& hand, CardCode card1, CardCode card2);
 
 // Sorts the hand, writes the listing of its seven cards to out (each as rank name, a blank, suit
 // name and two blanks, then two line ends), then classifies it; expects what classifyHand
 // expects, except that slots 7 to 13 may be in any order.
-void evaluateHand(Hand& hand, CardCode card1, CardCode card2, std::ostream& out);
+HOLDEM_EVAL_API void evaluateHand(Hand& hand, CardCode card1, CardCode card2, std::ostream& out);
 
 }  // namespace holdem

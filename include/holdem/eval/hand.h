@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 
 namespace holdem {
 
@@ -52,6 +53,6 @@ constexpr const SlotLayout& slotLayoutOf(HandCategory category) {
 }
 
 // Sorts all 14 slots ascending, in place, whatever they hold.
-void sortHand(Hand& hand);
+HOLDEM_EVAL_API void sortHand(Hand& hand);
 
 }  // namespace holdem

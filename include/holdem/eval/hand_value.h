@@ -14,7 +14,7 @@ namespace holdem {
 // The cards added so far, as the evaluator's tables read them. Start from HandValue{}.
 struct HandValue {
     detail::HandKey key = detail::kEmptyHandKey;
-    detail::CardSet cards = 0;
+    CardSet cards = 0;
     int size = 0;
 };
 
@@ -22,9 +22,8 @@ struct HandValue {
 // still counts towards the size but gives some strength later; nothing outside the tables is
 // read.
 HOLDEM_ALWAYS_INLINE HandValue withCard(HandValue value, CardCode card) {
-    const auto at = detail::codeIndexOf(card);
-    return {value.key + detail::kTables.keyShareOfCode[at],
-            value.cards | detail::kTables.bitOfCode[at], value.size + 1};
+    return {value.key + detail::kTables.keyShareOfCode[detail::codeIndexOf(card)],
+            value.cards | detail::entryBitOf(card), value.size + 1};
 }
 
 // The value of the cards of both, which share no card, such as a board and a player's hole

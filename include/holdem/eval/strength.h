@@ -7,6 +7,7 @@
 #include <span>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 #include "holdem/eval/detail/tables.h"
 
 namespace holdem {
@@ -33,15 +34,27 @@ HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 7>& c
 
 // The strengths of many hands at once, hands[i] into strengths[i], as handStrength gives them.
 // Throws std::invalid_argument when the two spans differ in size.
-void handStrengths(std::span<const std::array<CardCode, 5>> hands,
-                   std::span<std::uint16_t> strengths);
-void handStrengths(std::span<const std::array<CardCode, 6>> hands,
-                   std::span<std::uint16_t> strengths);
-void handStrengths(std::span<const std::array<CardCode, 7>> hands,
-                   std::span<std::uint16_t> strengths);
+HOLDEM_EVAL_API void handStrengths(std::span<const std::array<CardCode, 5>> hands,
+                                   std::span<std::uint16_t> strengths);
+HOLDEM_EVAL_API void handStrengths(std::span<const std::array<CardCode, 6>> hands,
+                                   std::span<std::uint16_t> strengths);
+HOLDEM_EVAL_API void handStrengths(std::span<const std::array<CardCode, 7>> hands,
+                                   std::span<std::uint16_t> strengths);
+
+namespace detail {
+[[noreturn]] HOLDEM_EVAL_API void refuseStrength(std::uint32_t strength);
+}
 
 // The category of a strength from 1 to kStrongestHand; throws std::invalid_argument for any other
-// number.
-HandCategory categoryOf(std::uint32_t strength);
+// number. Inline over a constant table, for loops that count showdowns by category.
+HOLDEM_ALWAYS_INLINE HandCategory categoryOf(std::uint32_t strength) {
+    if (strength == 0 || strength > kStrongestHand) [[unlikely]]
+        detail::refuseStrength(strength);
+    // The categories below a strength's are those whose greatest strength is smaller.
+    int category = 0;
+    for (std::size_t below = 0; below + 1 < kCategories; ++below)
+        category += strength > detail::kTables.strongestOfCategory[below] ? 1 : 0;
+    return static_cast<HandCategory>(category);
+}
 
 }  // namespace holdem

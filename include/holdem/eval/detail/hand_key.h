@@ -1,4 +1,4 @@
-// The key of a hand and the bit of a card: the layouts that the evaluator's tables are made for.
+// The key of a hand: the layout that the evaluator's tables are made for.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "holdem/cards/card.h"
+#include "holdem/cards/card_set.h"
 
 namespace holdem::detail {
 
@@ -28,13 +29,17 @@ inline constexpr HandKey kFlushBits = 0x8888;
 inline constexpr int kSuitCountBits = 4;
 inline constexpr int kRankSumShift = 32;
 
-// Every card code is below this, so that a code, masked, indexes the tables by code.
-inline constexpr std::size_t kCodeTableSize = 512;
-
 // The entry of any integer in a table by code: the code itself for every card, some entry for
 // anything else.
 constexpr std::size_t codeIndexOf(CardCode code) {
     return static_cast<std::uint32_t>(code) & (kCodeTableSize - 1);
+}
+
+// The bit of the card of a code's table entry, the card whose share of a key the entry holds:
+// cardBitOf(code) for every card, and for any other integer the same card that its key counts,
+// so that a set and a key made of the same integers agree on their suits.
+constexpr CardSet entryBitOf(CardCode code) {
+    return kCardBitOfCode[codeIndexOf(code)];
 }
 
 // A valid card's share of a key: one in its suit's count and its rank's weight in the rank sum.
@@ -56,25 +61,6 @@ constexpr bool hasFlush(HandKey key) {
 // The suit of which the key's hand holds five or more cards; assumes hasFlush(key).
 constexpr Suit flushSuitOf(HandKey key) {
     return kHearts + std::countr_zero(key & kFlushBits) / kSuitCountBits;
-}
-
-// A set of cards is 64 bits, a suit's ranks in 16 of them: rank r of suit s is bit
-// 16 * (s - 1) + r.
-using CardSet = std::uint64_t;
-inline constexpr int kSuitBits = 16;
-
-// The ranks that a set of cards of one suit holds: bit r - 2 for rank r.
-using SuitRanks = std::uint32_t;
-inline constexpr SuitRanks kAllRanks = (SuitRanks{1} << kRanks) - 1;
-
-// A valid card's bit in a set of cards.
-constexpr CardSet cardBitOf(CardCode card) {
-    return CardSet{1} << (kSuitBits * (suitOf(card) - kHearts) + rankOf(card));
-}
-
-// The ranks of one suit in a set of cards.
-constexpr SuitRanks suitRanksOf(CardSet cards, Suit suit) {
-    return static_cast<SuitRanks>(cards >> (kSuitBits * (suit - kHearts) + kTwo)) & kAllRanks;
 }
 
 }  // namespace holdem::detail

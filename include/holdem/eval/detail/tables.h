@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 #include "holdem/eval/detail/hand_key.h"
 #include "holdem/eval/hand.h"
 
@@ -33,10 +34,8 @@ template <std::size_t Cards>
 using StrengthOfCell = std::array<std::uint16_t, kCellsOfSize[Cards - kBestHandCards]>;
 
 struct Tables {
-    // By code table entry: a card's share of a hand's key and its bit in a set of cards; 0 for
-    // every number that is not a card.
+    // By code table entry: a card's share of a hand's key; 0 for every number that is not a card.
     std::array<HandKey, kCodeTableSize> keyShareOfCode;
-    std::array<CardSet, kCodeTableSize> bitOfCode;
     // By hand size and row: the row's first cell.
     std::array<std::array<std::uint16_t, kCellRows>, kHandSizes> firstCellOfRow;
     // By cell of each size: the strength of the multiset of ranks there, 0 in the cells of none.
@@ -51,28 +50,8 @@ struct Tables {
     std::array<std::uint16_t, kCategories> strongestOfCategory;
 };
 
-// A Windows DLL shares data only by a declaration that says which side it is on; functions need
-// none, as the build exports them all.
-#if defined(_WIN32) && defined(HOLDEM_SHARED)
-#if defined(HOLDEM_BUILDING_EVAL)
-#define HOLDEM_EVAL_DATA __declspec(dllexport)
-#else
-#define HOLDEM_EVAL_DATA __declspec(dllimport)
-#endif
-#else
-#define HOLDEM_EVAL_DATA
-#endif
-
-// For the strength's look-up, which is where a caller's loop over hands spends its time: clang
-// otherwise keeps the seven-card one out of line, a call that costs as much as the look-up.
-#if defined(_MSC_VER)
-#define HOLDEM_ALWAYS_INLINE __forceinline
-#else
-#define HOLDEM_ALWAYS_INLINE [[gnu::always_inline]] inline
-#endif
-
 // The tables, constant from the start of the program.
-extern HOLDEM_EVAL_DATA const Tables kTables;
+extern HOLDEM_EVAL_API const Tables kTables;
 
 template <std::size_t Cards>
 constexpr const StrengthOfCell<Cards>& strengthOfCell(const Tables& tables) {
@@ -104,11 +83,11 @@ inline HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> code
     (std::make_index_sequence<N>());
 }
 
-// The set of the cards among any integers.
+// The set of the cards of any integers' table entries, as entryBitOf gives their bits.
 template <std::size_t N>
-inline CardSet cardSetOf(const Tables& tables, std::span<const CardCode, N> codes) {
+inline CardSet cardSetOf(std::span<const CardCode, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return (CardSet{0} | ... | tables.bitOfCode[codeIndexOf(codes[I])]);
+        return (CardSet{0} | ... | entryBitOf(codes[I]));
     }
     (std::make_index_sequence<N>());
 }
@@ -134,8 +113,7 @@ inline std::uint32_t strengthOfKey(const Tables& tables, HandKey key, CardsOf ca
 template <std::size_t N>
 inline std::uint32_t strengthOf(std::span<const CardCode, N> codes) {
     const Tables& tables = kTables;
-    return strengthOfKey<N>(tables, handKeyOf(tables, codes),
-                            [codes] { return cardSetOf(kTables, codes); });
+    return strengthOfKey<N>(tables, handKeyOf(tables, codes), [codes] { return cardSetOf(codes); });
 }
 
 }  // namespace holdem::detail

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/description.h"
 #include "every_hand.h"
 #include "five_card_reference.h"
+#include "holdem/eval/description.h"
 #include "holdem/eval/evaluate.h"
 #include "holdem/eval/hand.h"
 #include "sentence_model.h"

@@ -1,5 +1,5 @@
 // Tests of the sentence that names an evaluated hand and its hole-card kickers.
-#include "app/description.h"
+#include "holdem/eval/description.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ TEST(OrderHoleCardsTest, TheHigherRankComesFirstAndEqualRanksKeepTheirOrder) {
     };
     for (const auto& c : cases) {
         std::array<CardCode, kCardsPerHand> cards = {c.first, c.second, 105, 206, 307, 408, 113};
-        orderHoleCards(cards);
+        orderHoleCardsByRank(cards);
         EXPECT_EQ(cards[0], c.card1) << c.name;
         EXPECT_EQ(cards[1], c.card2) << c.name;
         EXPECT_EQ(cards[6], 113) << c.name;

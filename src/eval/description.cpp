@@ -1,5 +1,5 @@
 // The sentence that names an evaluated hand and the hole cards that play as kickers.
-#include "description.h"
+#include "holdem/eval/description.h"
 
 #include <string_view>
 #include <utility>
@@ -122,7 +122,7 @@ void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::string&
     addSentence(hand, card1, card2, out);
 }
 
-void orderHoleCards(std::array<CardCode, kCardsPerHand>& cards) {
+void orderHoleCardsByRank(std::array<CardCode, kCardsPerHand>& cards) {
     if (rankOf(cards[1]) > rankOf(cards[0])) std::swap(cards[0], cards[1]);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "holdem/cards/card.h"
+#include "holdem/config.h"
 #include "holdem/eval/hand.h"
 
 namespace holdem {
@@ -13,11 +14,12 @@ namespace holdem {
 // (card1 not of lower rank) and replaces `sentence` with one sentence without a line end, such as
 // "Pair of 5s; K, Q kickers"; a category outside 0 to 8 leaves it empty. The caller's string
 // keeps its room from hand to hand, so that a sentence costs no allocation.
-void describeHand(const Hand& hand, CardCode card1, CardCode card2, std::string& sentence);
+HOLDEM_EVAL_API void describeHand(const Hand& hand, CardCode card1, CardCode card2,
+                                  std::string& sentence);
 
 // Puts the hole cards of seven entered cards, the hole cards first, in the order that
 // classifyHand and describeHand expect: the one of the higher rank first, and of equal ranks the
-// one entered first.
-void orderHoleCards(std::array<CardCode, kCardsPerHand>& cards);
+// one entered first. (A range's hands keep another order: holeCardsInRangeOrder.)
+HOLDEM_EVAL_API void orderHoleCardsByRank(std::array<CardCode, kCardsPerHand>& cards);
 
 }  // namespace holdem

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 
 #include "exact.h"
+#include "holdem/equity/threads.h"
 #include "sampling.h"
 #include "table.h"
 #include "tally.h"
@@ -55,8 +55,7 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                              std::span<const CardCode> board, std::span<const CardCode> dead,
                              const EquityOptions& options) {
     const equity::Table table = equity::makeTable(ranges, board, dead);
-    const unsigned threads =
-        options.threads != 0 ? options.threads : std::max(1U, std::thread::hardware_concurrency());
+    const unsigned threads = threadsFor(options.threads, kMostThreads);
     const double deals = equity::dealsOf(table);
     if (options.method == EquityMethod::Exact && deals > equity::kMostDeals)
         throw std::invalid_argument(

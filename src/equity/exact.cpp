@@ -16,7 +16,7 @@
 #include <map>
 #include <mutex>
 
-#include "workers.h"
+#include "holdem/equity/threads.h"
 
 namespace holdem::equity {
 
@@ -391,7 +391,7 @@ bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned
     std::size_t done = 0;
     std::vector<ClassCounts> counts(classes.standing.size());
     std::vector<std::size_t> piecesDone(classes.standing.size());
-    runOnThreads(threads, [&](unsigned) {
+    runOnThreads(threadsFor(threads, pieces.size()), [&](unsigned) {
         std::vector<ClassCounts> own(classes.standing.size());
         ClassCounter counter(table, classes, own);
         for (std::size_t p = next++; p < pieces.size() && !stopped; p = next++) {

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "workers.h"
+#include "holdem/equity/threads.h"
 
 namespace holdem::equity {
 
@@ -160,6 +160,9 @@ class Batches {
 
     bool stopped() const { return stopped_; }
 
+    // The most batches that will be sampled.
+    std::uint64_t count() const { return limit_; }
+
   private:
     bool done() {
         stopped_ = options_.stop != nullptr && *options_.stop;
@@ -200,7 +203,7 @@ double standardErrorOf(const Tally& tally, std::size_t seat) {
 bool sampleShowdowns(const Table& table, unsigned threads, const EquityOptions& options,
                      Tally& total) {
     Batches batches(table, options, total);
-    runOnThreads(threads, [&](unsigned) {
+    runOnThreads(threadsFor(threads, batches.count()), [&](unsigned) {
         for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
              batch = batches.next()) {
             Tally tally(table);

@@ -5,14 +5,13 @@
 #include <array>
 #include <cstring>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "codes.h"
 #include "holdem/cards/card.h"
 #include "holdem/cards/card_set.h"
+#include "holdem/equity/threads.h"
 #include "holdem/eval/strength.h"
 
 namespace py = pybind11;
@@ -156,34 +155,22 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& hands, unsigned threads
     py::array_t<std::uint16_t> strengths(rows.rows);
     std::uint16_t* out = strengths.mutable_data();
     // Each thread takes a run of rows of its own; the first bad row is the first thread's.
-    const py::ssize_t most = std::max<py::ssize_t>(1, rows.rows / kLeastRowsOfThread);
-    const py::ssize_t workers = std::min<py::ssize_t>(
-        most, threads != 0 ? threads : std::max(1U, std::thread::hardware_concurrency()));
-    std::vector<BadCard> bads(static_cast<std::size_t>(workers));
+    const unsigned workers =
+        threadsFor(threads, static_cast<std::size_t>(rows.rows / kLeastRowsOfThread));
+    std::vector<BadCard> bads(workers);
     {
         py::gil_scoped_release release;
-        const auto run = [&](py::ssize_t worker) {
+        runOnThreads(workers, [&](unsigned worker) {
             const py::ssize_t first = rows.rows * worker / workers;
             const py::ssize_t end = rows.rows * (worker + 1) / workers;
             const HandRows part{rows.data + first * rows.rowStride, end - first, rows.rowStride,
                                 rows.cardStride};
-            BadCard& bad = bads[static_cast<std::size_t>(worker)];
+            BadCard& bad = bads[worker];
             bad = withIntegerType(array.dtype(), [&](auto integer) {
                 return strengthsOfIntegers<decltype(integer)>(part, array.shape(1), out + first);
             });
             bad.row += first;
-        };
-        std::vector<std::thread> pool;
-        try {
-            for (py::ssize_t worker = 1; worker < workers; ++worker) pool.emplace_back(run, worker);
-        } catch (const std::system_error&) {
-            // Without more threads the calling thread takes the runs that have none.
-        }
-        run(0);
-        for (auto worker = static_cast<py::ssize_t>(pool.size()) + 1; worker < workers; ++worker) {
-            run(worker);
-        }
-        for (std::thread& thread : pool) thread.join();
+        });
     }
     for (const BadCard& bad : bads) {
         if (!bad.found) continue;

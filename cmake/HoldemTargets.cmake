@@ -67,9 +67,12 @@ function(holdem_add_library name)
     endif()
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} VERSION ${PROJECT_VERSION}
                           SOVERSION ${PROJECT_VERSION_MAJOR})
-    if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
+    if(type STREQUAL "SHARED_LIBRARY" AND UNIX AND NOT APPLE)
         # Installed anywhere, the evaluator's library finds the card library beside it.
         set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+        set(exports ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+        target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
+        set_target_properties(${target} PROPERTIES LINK_DEPENDS ${exports})
     endif()
 endfunction()
 

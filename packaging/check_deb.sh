@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian packages in a folder (as packaging/build_deb.sh makes them): Debian's checker
 # lintian finds no error and no warning, each package has its own fields, copyright file (the
-# licence of LICENSE) and changelog, the libraries are in the multiarch folder and the programs
-# carry no search path, a program of another project builds and runs against the unpacked -dev
+# licence of LICENSE) and changelog, the libraries are in the multiarch folder with a symbols file
+# and export only holdem's namespace, the programs carry no search path, a program of another project builds and runs against the unpacked -dev
 # package, the Python package imports and evaluates a hand, and the holdem it unpacks, with its
 # manual page, passes the scripted transcript test.
 # Usage: check_deb.sh FOLDER
@@ -69,6 +69,12 @@ done
 for library in cards eval equity; do
     ls "$root"/usr/lib/*-linux-*/libholdem_$library.so.$major >/dev/null ||
         fail "no libholdem_$library.so.$major in the multiarch folder"
+    # The symbols file, which dpkg-gensymbols kept to, and the library exporting only its namespace.
+    dpkg-deb --info "$(deb "libholdem-$library$major")" symbols >/dev/null ||
+        fail "libholdem-$library$major has no symbols file"
+    other=$(nm -D --defined-only "$root"/usr/lib/*-linux-*/libholdem_$library.so.$major | c++filt |
+        awk '$3 !~ /^holdem::/' || true)
+    [ -z "$other" ] || fail "libholdem_$library.so.$major exports more than holdem's namespace: $other"
 done
 module=$(echo "$root"/usr/lib/python3/dist-packages/holdem/_holdem.cpython-*.so)
 for binary in "$root"/usr/bin/holdem "$root"/usr/lib/*/libholdem_*.so.*.* "$module"; do

@@ -33,8 +33,8 @@
 #define HOLDEM_EQUITY_API HOLDEM_IMPORT
 #endif
 
-// For the strength's look-up, which is where a caller's loop over hands spends its time: clang
-// otherwise keeps the seven-card one out of line, a call that costs as much as the look-up.
+// For the strength's look-up, which is where a caller's loop over hands spends its time: a call
+// costs as much as the look-up, so it is inlined whatever the compiler would judge.
 #if defined(_MSC_VER)
 #define HOLDEM_ALWAYS_INLINE __forceinline
 #else

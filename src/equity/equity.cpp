@@ -1,21 +1,23 @@
-// The equity calculation: the table made from the inputs, the method chosen, the counts turned
+// The equity calculation: the setup made from the inputs, the method chosen, the counts turned
 // into the result.
 #include "holdem/equity/equity.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "exact.h"
 #include "holdem/equity/threads.h"
 #include "sampling.h"
-#include "table.h"
+#include "setup.h"
 #include "tally.h"
 
 namespace holdem {
 
 namespace {
 
-// The longest that Automatic lets an exact count take, by its estimate.
+// The longest that Automatic lets an exact count take, by its estimate (exactSeconds): on a
+// machine slower than the estimate's, an exact count that Automatic chooses takes longer too.
 constexpr double kAutomaticSeconds = 1;
 
 double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieShares) {
@@ -24,14 +26,14 @@ double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieSh
            (static_cast<double>(showdowns) * static_cast<double>(kPotShares));
 }
 
-EquityResult resultOf(const equity::Table& table, const equity::Tally& tally, bool exact,
+EquityResult resultOf(const equity::Setup& setup, const equity::Tally& tally, bool exact,
                       bool stopped, bool handEquities) {
     EquityResult result;
     result.showdowns = tally.seats[0].pots.showdowns;
     result.exact = exact && !stopped;
     result.stopped = stopped;
-    for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
-        const equity::Seat& s = table.seats[seat];
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
+        const equity::Seat& s = setup.seats[seat];
         const equity::SeatCounts& counts = tally.seats[seat];
         PlayerEquity player;
         player.wins = counts.pots.wins;
@@ -54,31 +56,32 @@ EquityResult resultOf(const equity::Table& table, const equity::Tally& tally, bo
 EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                              std::span<const CardCode> board, std::span<const CardCode> dead,
                              const EquityOptions& options) {
-    const equity::Table table = equity::makeTable(ranges, board, dead);
+    const equity::Setup setup = equity::makeSetup(ranges, board, dead);
     const unsigned threads = threadsFor(options.threads, kMostThreads);
-    const double deals = equity::dealsOf(table);
-    if (options.method == EquityMethod::Exact && deals > equity::kMostDeals)
-        throw std::invalid_argument(
-            "equity: the ranges give more than 10,000,000 deals to count exactly; sample them");
+    const double deals = equity::dealsOf(setup);
+    if (options.method == EquityMethod::Exact && deals > static_cast<double>(kMostExactDeals))
+        throw std::invalid_argument("equity: the ranges give more than " +
+                                    std::to_string(kMostExactDeals) +
+                                    " deals to count exactly; sample them");
     bool exact = options.method == EquityMethod::Exact;
     if (options.method == EquityMethod::Automatic) {
         // Exact when the count is estimated to take at most kAutomaticSeconds: first from the
         // fewest classes the deals can fall into, then from the classes they do fall into.
-        const auto changes = static_cast<double>(equity::suitChangesOf(table).size());
-        exact = deals <= equity::kMostDeals &&
-                equity::exactSeconds(table, deals / changes, threads) <= kAutomaticSeconds;
+        const auto changes = static_cast<double>(equity::suitChangesOf(setup).size());
+        exact = deals <= static_cast<double>(kMostExactDeals) &&
+                equity::exactSeconds(setup, deals / changes, threads) <= kAutomaticSeconds;
     }
     equity::DealClasses classes;
-    if (exact) classes = equity::classesOf(table);
+    if (exact) classes = equity::classesOf(setup);
     if (exact && options.method == EquityMethod::Automatic) {
         const auto counted = static_cast<double>(classes.standing.size());
-        exact = equity::exactSeconds(table, counted, threads) <= kAutomaticSeconds;
+        exact = equity::exactSeconds(setup, counted, threads) <= kAutomaticSeconds;
     }
-    equity::Tally tally(table);
+    equity::Tally tally(setup);
     const bool finished = exact
-                              ? equity::countEveryShowdown(table, classes, threads, options, tally)
-                              : equity::sampleShowdowns(table, threads, options, tally);
-    return resultOf(table, tally, exact, !finished, options.handEquities);
+                              ? equity::countEveryShowdown(setup, classes, threads, options, tally)
+                              : equity::sampleShowdowns(setup, threads, options, tally);
+    return resultOf(setup, tally, exact, !finished, options.handEquities);
 }
 
 }  // namespace holdem

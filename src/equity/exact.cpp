@@ -60,18 +60,18 @@ struct Piece {
     std::uint64_t times = 1;
 };
 
-// Every deal of the table, in the order of the seats' hands.
-void dealFrom(const Table& table, std::size_t seat, CardSet used, Deal& deal,
+// Every deal of the setup, in the order of the seats' hands.
+void dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
               std::vector<Deal>& deals) {
-    if (seat == table.seats.size()) {
+    if (seat == setup.seats.size()) {
         deals.push_back(deal);
         return;
     }
-    const Seat& s = table.seats[seat];
+    const Seat& s = setup.seats[seat];
     for (std::size_t j = 0; j < s.values.size(); ++j) {
         if ((s.values[j].cards & used) != 0) continue;
         deal[seat] = static_cast<std::uint16_t>(j);
-        dealFrom(table, seat + 1, used | s.values[j].cards, deal, deals);
+        dealFrom(setup, seat + 1, used | s.values[j].cards, deal, deals);
     }
 }
 
@@ -88,12 +88,12 @@ inline CardCode changedCard(const std::array<Suit, kSuits>& change, CardCode car
 // For each suit, the number of suits that the changes keeping the deal as it is map onto it if
 // it is the least of them, and 0 if it is not.
 std::array<std::uint64_t, kSuits> timesOfSuits(
-    const Table& table, const Deal& deal, const std::vector<std::array<Suit, kSuits>>& changes) {
+    const Setup& setup, const Deal& deal, const std::vector<std::array<Suit, kSuits>>& changes) {
     std::array<Suit, kSuits> least = {kHearts, kClubs, kDiamonds, kSpades};
     for (const auto& change : changes) {
         bool keeps = true;
-        for (std::size_t seat = 0; seat < table.seats.size() && keeps; ++seat) {
-            const HoleCards& hand = table.seats[seat].hands[deal[seat]];
+        for (std::size_t seat = 0; seat < setup.seats.size() && keeps; ++seat) {
+            const HoleCards& hand = setup.seats[seat].hands[deal[seat]];
             keeps = holeCardsInRangeOrder(changedCard(change, hand[0]),
                                           changedCard(change, hand[1])) == hand;
         }
@@ -115,14 +115,14 @@ std::array<std::uint64_t, kSuits> timesOfSuits(
 // The key of a deal's class: the least, over the changes of suits, of its seats' cards changed.
 using ClassKey = std::array<CardCode, static_cast<std::size_t>(2 * kMaxPlayers)>;
 
-ClassKey classKeyOf(const Table& table, const Deal& deal,
+ClassKey classKeyOf(const Setup& setup, const Deal& deal,
                     const std::vector<std::array<Suit, kSuits>>& changes) {
     ClassKey least{};
     bool first = true;
     for (const auto& change : changes) {
         ClassKey key{};
-        for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
-            const HoleCards& hand = table.seats[seat].hands[deal[seat]];
+        for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
+            const HoleCards& hand = setup.seats[seat].hands[deal[seat]];
             const HoleCards moved =
                 holeCardsInRangeOrder(changedCard(change, hand[0]), changedCard(change, hand[1]));
             key[2 * seat] = moved[0];
@@ -135,8 +135,8 @@ ClassKey classKeyOf(const Table& table, const Deal& deal,
 }
 
 // The cards of a suit in a set, as a value.
-HandValue suitedValueOf(CardSet cards, Suit suit) {
-    HandValue value{};
+PartialHand suitedValueOf(CardSet cards, Suit suit) {
+    PartialHand value{};
     for (Rank rank = kTwo; rank <= kAce; ++rank) {
         const CardCode card = makeCard(suit, rank);
         if (holdsCard(cards, card)) value = withCard(value, card);
@@ -151,30 +151,30 @@ int cardsOfSuit(CardSet cards, Suit suit) {
 
 // The fewest cards of a suit that the board must add for some player of the deal to make a flush
 // of it: five of the suit are needed among a player's seven cards.
-int fewestForFlush(const Table& table, const Deal& deal, Suit suit) {
+int fewestForFlush(const Setup& setup, const Deal& deal, Suit suit) {
     int mostHeld = 0;
-    for (std::size_t seat = 0; seat < table.seats.size(); ++seat)
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
         mostHeld =
-            std::max(mostHeld, cardsOfSuit(table.seats[seat].values[deal[seat]].cards, suit));
-    return std::max(0, kBestHandCards - mostHeld - cardsOfSuit(table.board.cards, suit));
+            std::max(mostHeld, cardsOfSuit(setup.seats[seat].values[deal[seat]].cards, suit));
+    return std::max(0, kBestHandCards - mostHeld - cardsOfSuit(setup.board.cards, suit));
 }
 
 // The pieces of every class: its rank part by the lowest rank, and the flush part of each suit that
 // stands for others and in which a player can reach five, by the lowest card of the suit.
-std::vector<Piece> piecesOf(const Table& table, const DealClasses& classes) {
+std::vector<Piece> piecesOf(const Setup& setup, const DealClasses& classes) {
     std::vector<Piece> pieces;
     for (std::size_t c = 0; c < classes.standing.size(); ++c) {
-        if (table.missing == 0) {
+        if (setup.missing == 0) {
             pieces.push_back({c, false, 0, 0, 1});
         } else {
             for (Rank lowest = kTwo; lowest <= kAce; ++lowest)
                 pieces.push_back({c, false, 0, lowest, 1});
         }
         const Deal& deal = classes.deals[classes.standing[c]];
-        const auto times = timesOfSuits(table, deal, classes.changes);
+        const auto times = timesOfSuits(setup, deal, classes.changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
             const std::uint64_t t = times[static_cast<std::size_t>(suit - kHearts)];
-            if (t == 0 || fewestForFlush(table, deal, suit) > table.missing) continue;
+            if (t == 0 || fewestForFlush(setup, deal, suit) > setup.missing) continue;
             for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
                 pieces.push_back({c, true, suit, lowest, t});
         }
@@ -185,16 +185,16 @@ std::vector<Piece> piecesOf(const Table& table, const DealClasses& classes) {
 // Counts pieces of classes, each for the deal that stands for its class, into counts by class.
 class ClassCounter {
   public:
-    ClassCounter(const Table& table, const DealClasses& classes, std::vector<ClassCounts>& counts)
-        : table_(table), classes_(classes), counts_(counts) {}
+    ClassCounter(const Setup& setup, const DealClasses& classes, std::vector<ClassCounts>& counts)
+        : setup_(setup), classes_(classes), counts_(counts) {}
 
     void count(const Piece& piece) {
         const Deal& deal = classes_.deals[classes_.standing[piece.dealClass]];
         deal_ = &deal;
         into_ = counts_[piece.dealClass].data();
-        used_ = table_.known;
-        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
-            hole_[seat] = table_.seats[seat].values[deal[seat]];
+        used_ = setup_.known;
+        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat) {
+            hole_[seat] = setup_.seats[seat].values[deal[seat]];
             used_ |= hole_[seat].cards;
         }
         if (piece.flush) {
@@ -222,15 +222,15 @@ class ClassCounter {
         countLeft(0);
         flushes_.fill(false);
         if (lowest == 0) {
-            countRankMultisets(kTwo, 0, 1, table_.board);
+            countRankMultisets(kTwo, 0, 1, setup_.board);
             return;
         }
         const int left = left_[static_cast<std::size_t>(lowest)];
-        HandValue board = table_.board;
-        for (int taken = 1; taken <= std::min(left, table_.missing); ++taken) {
+        PartialHand board = setup_.board;
+        for (int taken = 1; taken <= std::min(left, setup_.missing); ++taken) {
             board = withCard(board, makeCard(kHearts, lowest));
             countRankMultisets(
-                lowest + 1, table_.missing - taken,
+                lowest + 1, setup_.missing - taken,
                 kWaysToTake[static_cast<std::size_t>(left)][static_cast<std::size_t>(taken)],
                 board);
         }
@@ -239,16 +239,16 @@ class ClassCounter {
     // Every multiset of `missing` ranks from `rank` up of the cards left_ counts, added to
     // `board`, taken as often as cards give it. A flushing seat's strength is flush_[seat], every
     // other's that of the ranks; with a flush for anyone the showdown of ranks alone is taken away.
-    void countRankMultisets(Rank rank, int missing, std::uint64_t ways, HandValue board) {
+    void countRankMultisets(Rank rank, int missing, std::uint64_t ways, PartialHand board) {
         if (missing == 0) {
             bool anyFlush = false;
-            for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
+            for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat) {
                 rankOnly_[seat] = rankStrength(joined(board, hole_[seat]));
                 strength_[seat] = flushes_[seat] ? flush_[seat] : rankOnly_[seat];
                 anyFlush = anyFlush || flushes_[seat];
             }
-            settle(table_, strength_.data(), ways, into_, nullptr);
-            if (anyFlush) settle(table_, rankOnly_.data(), ways * kTakeAway, into_, nullptr);
+            settle(setup_, strength_.data(), ways, into_, nullptr);
+            if (anyFlush) settle(setup_, rankOnly_.data(), ways * kTakeAway, into_, nullptr);
             return;
         }
         // The next rank taken, and how many of it.
@@ -257,7 +257,7 @@ class ClassCounter {
             const auto& waysToTake = kWaysToTake[static_cast<std::size_t>(left)];
             // Only the ranks of these cards count, so one card of the rank stands for all.
             const CardCode card = makeCard(kHearts, next);
-            HandValue more = board;
+            PartialHand more = board;
             for (int taken = 1; taken <= std::min(left, missing); ++taken) {
                 more = withCard(more, card);
                 countRankMultisets(next + 1, missing - taken,
@@ -269,10 +269,10 @@ class ClassCounter {
     // The completions on which someone makes a flush of `suit` and whose lowest card of it has
     // rank `lowest`.
     void countFlushes(Suit suit, Rank lowest, std::uint64_t times) {
-        suitedBoard_ = suitedValueOf(table_.board.cards, suit);
-        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat)
+        suitedBoard_ = suitedValueOf(setup_.board.cards, suit);
+        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat)
             suitedHole_[seat] = suitedValueOf(hole_[seat].cards, suit);
-        const int fewest = fewestForFlush(table_, *deal_, suit);
+        const int fewest = fewestForFlush(setup_, *deal_, suit);
         countLeft(suit);
         suited_.clear();
         for (Rank rank = lowest + 1; rank <= kAce; ++rank) {
@@ -280,19 +280,19 @@ class ClassCounter {
                 suited_.push_back(makeCard(suit, rank));
         }
         if (lowest == 0) {
-            if (fewest == 0) countSuited(table_.board, suitedBoard_, table_.missing, times);
+            if (fewest == 0) countSuited(setup_.board, suitedBoard_, setup_.missing, times);
             return;
         }
         if (!isLeft(makeCard(suit, lowest))) return;
-        const HandValue board = withCard(table_.board, makeCard(suit, lowest));
-        const HandValue suited = withCard(suitedBoard_, makeCard(suit, lowest));
-        for (int more = std::max(0, fewest - 1); more < table_.missing; ++more)
-            chooseSuited(0, more, board, suited, table_.missing - 1 - more, times);
+        const PartialHand board = withCard(setup_.board, makeCard(suit, lowest));
+        const PartialHand suited = withCard(suitedBoard_, makeCard(suit, lowest));
+        for (int more = std::max(0, fewest - 1); more < setup_.missing; ++more)
+            chooseSuited(0, more, board, suited, setup_.missing - 1 - more, times);
     }
 
     // Adds `more` further cards of the suit from suited_[from] on.
-    void chooseSuited(std::size_t from, int more, const HandValue& board, const HandValue& suited,
-                      int others, std::uint64_t times) {
+    void chooseSuited(std::size_t from, int more, const PartialHand& board,
+                      const PartialHand& suited, int others, std::uint64_t times) {
         if (more == 0) {
             countSuited(board, suited, others, times);
             return;
@@ -304,37 +304,37 @@ class ClassCounter {
 
     // The board's cards of the suit are chosen: the flushes are known, and the other cards count
     // by their ranks.
-    void countSuited(const HandValue& board, const HandValue& suited, int others,
+    void countSuited(const PartialHand& board, const PartialHand& suited, int others,
                      std::uint64_t times) {
-        for (std::size_t seat = 0; seat < table_.seats.size(); ++seat) {
-            const HandValue cards = joined(suited, suitedHole_[seat]);
+        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat) {
+            const PartialHand cards = joined(suited, suitedHole_[seat]);
             flushes_[seat] = cards.size >= kBestHandCards;
             if (flushes_[seat]) flush_[seat] = handStrength(cards);
         }
         countRankMultisets(kTwo, others, times, board);
     }
 
-    const Table& table_;
+    const Setup& setup_;
     const DealClasses& classes_;
     std::vector<ClassCounts>& counts_;
     CardSet used_ = 0;
     const Deal* deal_ = nullptr;
-    std::array<HandValue, kMaxPlayers> hole_{};
+    std::array<PartialHand, kMaxPlayers> hole_{};
     SeatCounts* into_ = nullptr;
     std::array<std::uint32_t, kMaxPlayers> strength_{};
     std::array<std::uint32_t, kMaxPlayers> rankOnly_{};
     std::array<bool, kMaxPlayers> flushes_{};
     std::array<std::uint32_t, kMaxPlayers> flush_{};
-    std::array<HandValue, kMaxPlayers> suitedHole_{};
-    HandValue suitedBoard_;
+    std::array<PartialHand, kMaxPlayers> suitedHole_{};
+    PartialHand suitedBoard_;
     std::array<int, kAce + 1> left_{};
     std::vector<CardCode> suited_;
 };
 
 }  // namespace
 
-std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
-    const CardSet dead = table.known & ~table.board.cards;
+std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup) {
+    const CardSet dead = setup.known & ~setup.board.cards;
     std::array<Suit, kSuits> change = {kHearts, kClubs, kDiamonds, kSpades};
     std::vector<std::array<Suit, kSuits>> changes;
     const auto moved = [&](CardSet cards) {
@@ -345,46 +345,46 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table) {
         return result;
     };
     do {
-        if (moved(table.board.cards) == table.board.cards && moved(dead) == dead)
+        if (moved(setup.board.cards) == setup.board.cards && moved(dead) == dead)
             changes.push_back(change);
     } while (std::next_permutation(change.begin(), change.end()));
     return changes;
 }
 
-DealClasses classesOf(const Table& table) {
+DealClasses classesOf(const Setup& setup) {
     DealClasses classes;
     Deal deal{};
-    dealFrom(table, 0, table.known, deal, classes.deals);
-    classes.changes = suitChangesOf(table);
+    dealFrom(setup, 0, setup.known, deal, classes.deals);
+    classes.changes = suitChangesOf(setup);
     std::map<ClassKey, std::size_t> classOfKey;
     for (const Deal& each : classes.deals) {
         const auto [at, added] =
-            classOfKey.emplace(classKeyOf(table, each, classes.changes), classes.standing.size());
+            classOfKey.emplace(classKeyOf(setup, each, classes.changes), classes.standing.size());
         if (added) classes.standing.push_back(classes.classOfDeal.size());
         classes.classOfDeal.push_back(at->second);
     }
     return classes;
 }
 
-double dealsOf(const Table& table) {
+double dealsOf(const Setup& setup) {
     double deals = 1;
-    for (const Seat& seat : table.seats) deals *= static_cast<double>(seat.hands.size());
+    for (const Seat& seat : setup.seats) deals *= static_cast<double>(seat.hands.size());
     return deals;
 }
 
-double exactSeconds(const Table& table, double classes, unsigned threads) {
-    const auto multisets = static_cast<double>(binomial(kRanks + table.missing - 1, table.missing));
-    // Of the boards, those with a flush for someone: about one in twenty.
-    const int left = kDeckSize - cardCount(table.known) - 2 * static_cast<int>(table.seats.size());
-    const double flushBoards = static_cast<double>(binomial(left, table.missing)) / 20;
+double exactSeconds(const Setup& setup, double classes, unsigned threads) {
+    const auto multisets = static_cast<double>(binomial(kRanks + setup.missing - 1, setup.missing));
+    const int left = kDeckSize - cardCount(setup.known) - 2 * static_cast<int>(setup.seats.size());
+    const double flushBoards =
+        static_cast<double>(binomial(left, setup.missing)) * kFlushBoardShare;
     const double operations =
-        classes * static_cast<double>(table.seats.size()) * (multisets + flushBoards);
+        classes * static_cast<double>(setup.seats.size()) * (multisets + flushBoards);
     return operations / kExactOperationsPerSecond / static_cast<double>(threads);
 }
 
-bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned threads,
+bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned threads,
                         const EquityOptions& options, Tally& total) {
-    const std::vector<Piece> pieces = piecesOf(table, classes);
+    const std::vector<Piece> pieces = piecesOf(setup, classes);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     std::mutex mutex;
@@ -393,7 +393,7 @@ bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned
     std::vector<std::size_t> piecesDone(classes.standing.size());
     runOnThreads(threadsFor(threads, pieces.size()), [&](unsigned) {
         std::vector<ClassCounts> own(classes.standing.size());
-        ClassCounter counter(table, classes, own);
+        ClassCounter counter(setup, classes, own);
         for (std::size_t p = next++; p < pieces.size() && !stopped; p = next++) {
             if (options.stop != nullptr && *options.stop) {
                 stopped = true;
@@ -408,7 +408,7 @@ bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned
         }
         const std::lock_guard lock(mutex);
         for (std::size_t c = 0; c < counts.size(); ++c) {
-            for (std::size_t seat = 0; seat < table.seats.size(); ++seat)
+            for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
                 counts[c][seat].add(own[c][seat]);
         }
     });
@@ -418,8 +418,8 @@ bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned
     for (std::size_t d = 0; d < classes.deals.size(); ++d) {
         const std::size_t c = classes.classOfDeal[d];
         if (piecesDone[c] != piecesOfClass[c]) continue;
-        for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
-            total.hands[table.seats[seat].firstTally + classes.deals[d][seat]].add(
+        for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
+            total.hands[setup.seats[seat].firstTally + classes.deals[d][seat]].add(
                 counts[c][seat].pots);
             total.seats[seat].add(counts[c][seat]);
         }

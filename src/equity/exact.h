@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "holdem/equity/equity.h"
-#include "table.h"
+#include "setup.h"
 #include "tally.h"
 
 namespace holdem::equity {
@@ -15,7 +15,7 @@ namespace holdem::equity {
 // A deal: the place of each seat's hand in its range.
 using Deal = std::array<std::uint16_t, kMaxPlayers>;
 
-// The deals of a table, in classes whose deals a change of suits that keeps the board and the dead
+// The deals of a setup, in classes whose deals a change of suits that keeps the board and the dead
 // cards maps onto one another, and which thus have the same counts.
 struct DealClasses {
     std::vector<Deal> deals;
@@ -24,28 +24,31 @@ struct DealClasses {
     std::vector<std::array<Suit, kSuits>> changes;
 };
 
-// The number of deals of a table, shared cards and all: an upper bound of the deals.
-double dealsOf(const Table& table);
-
-// The most deals classesOf is given, as it holds every one of them in memory at once.
-inline constexpr double kMostDeals = 1e7;
+// The number of deals of a setup, shared cards and all: an upper bound of the deals.
+double dealsOf(const Setup& setup);
 
 // The changes of suits, as the new suit of each, that leave the board and the dead cards as they
 // are: those that map a class's deals onto one another.
-std::vector<std::array<Suit, kSuits>> suitChangesOf(const Table& table);
+std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup);
 
-// Every deal of the table in its class; assumes dealsOf(table) <= kMostDeals.
-DealClasses classesOf(const Table& table);
+// Every deal of the setup in its class; assumes dealsOf(setup) <= kMostExactDeals.
+DealClasses classesOf(const Setup& setup);
 
-// The seconds that counting every showdown is estimated to take on the given threads, from the
-// number of classes, the seats and the boards, at kExactOperationsPerSecond on each.
-double exactSeconds(const Table& table, double classes, unsigned threads);
+// The seconds that counting every showdown is estimated to take on the given threads. The rule:
+// each class of deals costs one operation for each seat and each piece of a board, where the
+// pieces are the multisets of ranks that complete the board and the completions that give
+// someone a flush, taken as kFlushBoardShare of all; the threads share the operations evenly.
+double exactSeconds(const Setup& setup, double classes, unsigned threads);
+// The share of a board's completions that give some player a flush, as the estimate takes it.
+inline constexpr double kFlushBoardShare = 0.05;
+// The operations a thread does in a second, as measured on the machine of the README's speed
+// tables. On a machine that counts k times slower, an estimate of a second takes k seconds.
 inline constexpr double kExactOperationsPerSecond = 1.3e8;
 
 // Counts every showdown of the classes' deals into total, on the given number of threads. Returns
 // false when the stop token ended it first, with total holding only the deals whose every board
 // was counted.
-bool countEveryShowdown(const Table& table, const DealClasses& classes, unsigned threads,
+bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned threads,
                         const EquityOptions& options, Tally& total);
 
 }  // namespace holdem::equity

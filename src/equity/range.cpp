@@ -25,16 +25,16 @@ void addHands(Rank high, Rank low, Suitedness suitedness, std::vector<HoleCards>
     }
 }
 
-// A class of hands such as "AKs": two ranks, the first not lower, and the suitedness.
-struct HandClass {
+// A kind of hand such as "AKs": two ranks, the first not lower, and the suitedness.
+struct HandKind {
     Rank high = 0;
     Rank low = 0;
     Suitedness suitedness = Suitedness::Any;
 };
 
-// The class of a text such as "AK", "AKs", "AKo" or "QQ"; for any other text one of rank 0.
-HandClass classOf(std::string_view text) {
-    HandClass c;
+// The kind of a text such as "AK", "AKs", "AKo" or "QQ"; for any other text one of rank 0.
+HandKind kindOf(std::string_view text) {
+    HandKind c;
     if (text.size() < 2 || text.size() > 3) return {};
     c.high = rankOfCharacter(text[0]);
     c.low = rankOfCharacter(text[1]);
@@ -90,10 +90,10 @@ void addOneHand(const Item& item, std::vector<HoleCards>& hands) {
     hands.push_back(holeCardsInRangeOrder(first, second));
 }
 
-// Two classes joined by a dash: pairs such as "99-66", or such as "KQs-K9s" with one first rank.
+// Two kinds joined by a dash: pairs such as "99-66", or such as "KQs-K9s" with one first rank.
 void addSpan(const Item& item, std::size_t dash, std::vector<HoleCards>& hands) {
-    const HandClass from = classOf(item.item.substr(0, dash));
-    const HandClass to = classOf(item.item.substr(dash + 1));
+    const HandKind from = kindOf(item.item.substr(0, dash));
+    const HandKind to = kindOf(item.item.substr(dash + 1));
     if (from.high == 0 || to.high == 0) item.refuse(kClassHelp);
     if (from.suitedness != to.suitedness) item.refuse("joins hands of different suitedness");
     if (from.high == from.low && to.high == to.low) {
@@ -107,10 +107,10 @@ void addSpan(const Item& item, std::size_t dash, std::vector<HoleCards>& hands) 
         addHands(from.high, r, from.suitedness, hands);
 }
 
-// A class such as "AKs", or with a plus such as "QQ+" or "A2s+".
+// A kind such as "AKs", or with a plus such as "QQ+" or "A2s+".
 void addClass(const Item& item, std::vector<HoleCards>& hands) {
     const bool plus = item.item.back() == '+';
-    const HandClass c = classOf(plus ? item.item.substr(0, item.item.size() - 1) : item.item);
+    const HandKind c = kindOf(plus ? item.item.substr(0, item.item.size() - 1) : item.item);
     if (c.high == 0) item.refuse(kClassHelp);
     if (!plus) {
         addHands(c.high, c.low, c.suitedness, hands);

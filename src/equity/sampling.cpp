@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "holdem/equity/threads.h"
 
@@ -62,18 +63,14 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
-// Deals drawn for each one without a shared card, beyond which a batch gives up rather than run
-// on for ever on ranges that almost always clash.
-constexpr std::uint64_t kMostDrawsPerShowdown = 256;
-
-void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
+void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
     Random random(seed, batch);
-    const std::size_t seats = table.seats.size();
-    std::array<const HandValue*, kMaxPlayers> values{};
+    const std::size_t seats = setup.seats.size();
+    std::array<const PartialHand*, kMaxPlayers> values{};
     std::array<std::size_t, kMaxPlayers> sizes{};
     for (std::size_t seat = 0; seat < seats; ++seat) {
-        values[seat] = table.seats[seat].values.data();
-        sizes[seat] = table.seats[seat].values.size();
+        values[seat] = setup.seats[seat].values.data();
+        sizes[seat] = setup.seats[seat].values.size();
     }
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
@@ -83,11 +80,12 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
         CardSet used = 0;
         bool clash = true;
         while (clash) {
-            if (++draws > kMostDrawsPerShowdown * kShowdownsPerBatch)
+            if (++draws > kMostDrawsPerDeal * kShowdownsPerBatch)
                 throw std::invalid_argument(
-                    "equity: the ranges share a card in nearly every deal (fewer than one in "
-                    "256 drawn has none), too few to sample; narrow them or count exactly");
-            used = table.known;
+                    "equity: the ranges share a card in nearly every deal (fewer than one in " +
+                    std::to_string(kMostDrawsPerDeal) +
+                    " drawn has none), too few to sample; narrow them or count exactly");
+            used = setup.known;
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
                 hand[seat] = random.below(sizes[seat]);
@@ -96,8 +94,8 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
                 used |= cards;
             }
         }
-        HandValue board = table.board;
-        for (int i = 0; i < table.missing; ++i) {
+        PartialHand board = setup.board;
+        for (int i = 0; i < setup.missing; ++i) {
             CardCode card = 0;
             do {
                 card = kAllCards[random.below(kDeckSize)];
@@ -107,14 +105,14 @@ void sampleBatch(const Table& table, std::uint64_t seed, std::uint64_t batch, Ta
         }
         for (std::size_t seat = 0; seat < seats; ++seat) {
             strength[seat] = handStrength(joined(board, values[seat][hand[seat]]));
-            hands[seat] = &tally.hands[table.seats[seat].firstTally + hand[seat]];
+            hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
         }
-        settle(table, strength.data(), 1, tally.seats.data(), hands.data());
+        settle(setup, strength.data(), 1, tally.seats.data(), hands.data());
     }
 }
 
-bool precise(const Tally& tally, const Table& table, double target) {
-    for (std::size_t seat = 0; seat < table.seats.size(); ++seat) {
+bool precise(const Tally& tally, const Setup& setup, double target) {
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
         if (standardErrorOf(tally, seat) > target) return false;
     }
     return true;
@@ -126,8 +124,8 @@ class Batches {
   public:
     static constexpr std::uint64_t kNone = ~std::uint64_t{0};
 
-    Batches(const Table& table, const EquityOptions& options, Tally& total)
-        : table_(table),
+    Batches(const Setup& setup, const EquityOptions& options, Tally& total)
+        : setup_(setup),
           options_(options),
           total_(total),
           limit_(std::max<std::uint64_t>(
@@ -169,10 +167,10 @@ class Batches {
         const bool timeUp = options_.timeLimit.count() > 0 &&
                             std::chrono::steady_clock::now() - start_ >= options_.timeLimit;
         return stopped_ || timeUp || added_ >= limit_ ||
-               precise(total_, table_, options_.targetStandardError);
+               precise(total_, setup_, options_.targetStandardError);
     }
 
-    const Table& table_;
+    const Setup& setup_;
     const EquityOptions& options_;
     Tally& total_;
     const std::uint64_t limit_;
@@ -200,14 +198,14 @@ double standardErrorOf(const Tally& tally, std::size_t seat) {
     return std::sqrt(variance / n);
 }
 
-bool sampleShowdowns(const Table& table, unsigned threads, const EquityOptions& options,
+bool sampleShowdowns(const Setup& setup, unsigned threads, const EquityOptions& options,
                      Tally& total) {
-    Batches batches(table, options, total);
+    Batches batches(setup, options, total);
     runOnThreads(threadsFor(threads, batches.count()), [&](unsigned) {
         for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
              batch = batches.next()) {
-            Tally tally(table);
-            sampleBatch(table, options.seed, batch, tally);
+            Tally tally(setup);
+            sampleBatch(setup, options.seed, batch, tally);
             batches.add(batch, std::move(tally));
         }
     });

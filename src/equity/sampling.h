@@ -2,7 +2,7 @@
 #pragma once
 
 #include "holdem/equity/equity.h"
-#include "table.h"
+#include "setup.h"
 #include "tally.h"
 
 namespace holdem::equity {
@@ -13,7 +13,7 @@ inline constexpr std::uint64_t kShowdownsPerBatch = 16'384;
 // Samples into total until a stopping rule of the options holds, on the given number of threads:
 // the batches counted are always the first ones, in order, so that the threads do not change the
 // result. Returns false when the stop token ended it.
-bool sampleShowdowns(const Table& table, unsigned threads, const EquityOptions& options,
+bool sampleShowdowns(const Setup& setup, unsigned threads, const EquityOptions& options,
                      Tally& total);
 
 // The standard error of a seat's equity in a tally.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "holdem/equity/equity.h"
-#include "table.h"
+#include "setup.h"
 
 namespace holdem::equity {
 
@@ -39,7 +39,7 @@ struct SeatCounts {
 // The counts of every hand of every seat, at Seat::firstTally plus the hand's place, and of every
 // seat.
 struct Tally {
-    explicit Tally(const Table& table) : hands(table.hands), seats(table.seats.size()) {}
+    explicit Tally(const Setup& setup) : hands(setup.handCount), seats(setup.seats.size()) {}
 
     void add(const Tally& other);
 
@@ -61,9 +61,9 @@ inline constexpr auto kSquaredSharesOfTie = [] {
 
 // A showdown taken `count` times (2^64 - 1 takes one away), seat i with the strength strength[i],
 // counted into seats[i], and into *hands[i] unless hands is null.
-inline void settle(const Table& table, const std::uint32_t* strength, std::uint64_t count,
+inline void settle(const Setup& setup, const std::uint32_t* strength, std::uint64_t count,
                    SeatCounts* seats, HandCounts* const* hands) {
-    const std::size_t players = table.seats.size();
+    const std::size_t players = setup.seats.size();
     std::uint32_t best = 0;
     std::size_t winners = 0;
     for (std::size_t seat = 0; seat < players; ++seat) {

@@ -12,7 +12,7 @@ namespace holdem {
 
 // What the straight and rank-group sections make of a multiset of five to seven ranks: the slots
 // of a classified hand, its ranks ascending in the last card slots and 0 in those before them.
-Hand classOfRanks(const RankMultiset& multiset);
+Hand slotsOfRanks(const RankMultiset& multiset);
 
 // Makes every table from the card rules, the key and card-set layouts, the hashes' placing and the
 // flush, straight and rank-group sections. Throws std::logic_error when a hash needs another

@@ -53,7 +53,8 @@ void runNetwork(Hand& hand, std::index_sequence<S...> /*slots*/,
             constexpr Comparator c = kNetwork.first[I];
             const std::int32_t a = values[c.low];
             const std::int32_t b = values[c.high];
-            // The greater found from the lesser, as compilers make a branch of a min and a max.
+            // The greater found from the lesser, with no comparison of its own, so that the step
+            // has no branch that depends on the values.
             const std::int32_t low = std::min(a, b);
             values[c.low] = low;
             values[c.high] = a ^ b ^ low;

@@ -42,7 +42,7 @@ std::uint32_t strengthOf(const py::object& value) {
     }
 }
 
-// A count of threads from Python: None for every core.
+// A count of threads from Python: None for every CPU the process may use.
 unsigned threadsOf(const py::object& threads) {
     if (threads.is_none()) return 0;
     const std::int64_t count = integerOf(threads);
@@ -83,6 +83,8 @@ PYBIND11_MODULE(_holdem, module) {
     module.attr("VERSION") = HOLDEM_VERSION_STRING;
     module.attr("STRONGEST_HAND") = kStrongestHand;
     module.attr("POT_SHARES") = kPotShares;
+    module.attr("MIN_PLAYERS") = kMinPlayers;
+    module.attr("MAX_PLAYERS") = kMaxPlayers;
     module.attr("DEFAULT_STDERR") = EquityOptions{}.targetStandardError;
     module.attr("SLOT_LAYOUTS") = slotLayouts();
 
@@ -122,7 +124,7 @@ Raises TypeError unless code is an integer.)");
                R"(The strength of one hand of 5, 6 or 7 cards: the strength of its best five.
 
 cards is a sequence of card codes or texts, or one text of cards parted by blanks, such as
-"Ah Kh Qh Jh Th". Strengths run from 1 to STRONGEST_HAND (7462, a royal flush): of two hands
+"Ah Kh Qh Jh Th". Strengths run from 1 to STRONGEST_HAND (a royal flush): of two hands
 the greater strength wins, and equal strengths tie. Raises TypeError for a card of the wrong
 type, ValueError for fewer than 5 or more than 7 cards, a code that is not a card or a card
 given twice, naming the card.)");
@@ -137,7 +139,8 @@ given twice, naming the card.)");
 hands is a NumPy array (or what numpy.asarray makes one of) of shape (n, 5), (n, 6) or (n, 7)
 and any integer type, in any memory order or strides, one hand of card codes a row. Returns a
 uint16 array of n strengths. The work runs in compiled code without the interpreter lock, on
-up to `threads` threads (None: every core), each taking at least 65,536 rows.
+up to `threads` threads (None: every CPU the process may use), each taking rows enough to pay
+for its start.
 Raises TypeError unless the elements are integers, ValueError for another shape, and
 ValueError naming the first bad row and column for a code that is not a card or a card twice
 in one row.)");

@@ -67,7 +67,7 @@ TEST(BuildTablesTest, ClassesOfRanksAreWhatTheSectionsMake) {
         std::array<Rank, 7> ascending = c.ranks;
         std::sort(ascending.begin(), ascending.end());
         for (const Rank rank : ascending) multiset.ascending[multiset.cards++] = rank;
-        const Hand hand = classOfRanks(multiset);
+        const Hand hand = slotsOfRanks(multiset);
         EXPECT_TRUE(std::equal(c.slots.begin(), c.slots.end(), hand.begin())) << c.name;
         EXPECT_TRUE(std::equal(ascending.begin(), ascending.end(), hand.begin() + 7)) << c.name;
     }

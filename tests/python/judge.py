@@ -8,7 +8,7 @@ CATEGORY_NAMES = ["High card", "One pair", "Two pair", "Three of a kind", "Strai
                   "Full house", "Four of a kind", "Straight flush"]
 
 
-def five_card_value(cards):
+def five_card_order(cards):
     """(category, ranks that decide, highest first) of five card codes."""
     ranks = sorted((code % 100 for code in cards), reverse=True)
     flush = len({code // 100 for code in cards}) == 1
@@ -41,9 +41,9 @@ def five_card_value(cards):
     return (0, tuple(ranks))
 
 
-def hand_value(cards):
-    """The value of the best five of five to seven card codes."""
-    return max(five_card_value(five) for five in itertools.combinations(cards, 5))
+def showdown_order(cards):
+    """The order of the best five of five to seven card codes in a showdown, as a tuple."""
+    return max(five_card_order(five) for five in itertools.combinations(cards, 5))
 
 
 DECK = [suit * 100 + rank for suit in range(1, 5) for rank in range(2, 15)]

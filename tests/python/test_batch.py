@@ -6,7 +6,7 @@ import numpy
 import pytest
 
 import holdem
-from judge import DECK, hand_value
+from judge import DECK, showdown_order
 
 # The number of five-card hands in each category, and of distinct strengths: facts of the game.
 FIVE_CARD_COUNTS = [1_302_540, 1_098_240, 123_552, 54_912, 10_200, 5_108, 3_744, 624, 40]
@@ -49,7 +49,7 @@ LAYOUTS = [
 
 def assert_ordered_as_judged(hands, strengths):
     """Strengths rise exactly where the judge's values rise, over the hands sorted by the judge."""
-    judged = sorted((hand_value(hand.tolist()), strength) for hand, strength in zip(hands, strengths))
+    judged = sorted((showdown_order(hand.tolist()), strength) for hand, strength in zip(hands, strengths))
     for (value, strength), (next_value, next_strength) in zip(judged, judged[1:]):
         assert (strength < next_strength) if value < next_value else (strength == next_strength)
 
@@ -60,7 +60,7 @@ def test_any_layout_gives_each_hands_own_strength(cards, name, layout):
     hands = random_hands(300, cards, seed=cards)
     strengths = holdem.strengths(layout(hands))
     assert_ordered_as_judged(hands, strengths)
-    assert [holdem.category(int(s)) for s in strengths] == [hand_value(h.tolist())[0] for h in hands]
+    assert [holdem.category(int(s)) for s in strengths] == [showdown_order(h.tolist())[0] for h in hands]
 
 
 def test_threads_share_the_rows_and_give_the_same_strengths():

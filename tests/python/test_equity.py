@@ -12,7 +12,7 @@ import numpy
 import pytest
 
 import holdem
-from judge import DECK, hand_value
+from judge import DECK, showdown_order
 
 
 def judged_river(hands, board):
@@ -20,7 +20,7 @@ def judged_river(hands, board):
     wins, shares = [0] * len(hands), [0] * len(hands)
     used = set(board).union(*hands)
     for river in (card for card in DECK if card not in used):
-        values = [hand_value(list(hand) + board + [river]) for hand in hands]
+        values = [showdown_order(list(hand) + board + [river]) for hand in hands]
         best = max(values)
         winners = [i for i, value in enumerate(values) if value == best]
         for i in winners:

@@ -4,7 +4,7 @@ import random
 import pytest
 
 import holdem
-from judge import CATEGORY_NAMES, DECK, hand_value
+from judge import CATEGORY_NAMES, DECK, showdown_order
 
 HANDS = [
     # name, cards, category
@@ -32,10 +32,10 @@ def test_strengths_order_hands_as_the_judge_does():
     for _ in range(2_000):
         size_a, size_b = generator.choice([5, 6, 7]), generator.choice([5, 6, 7])
         a, b = generator.sample(DECK, size_a), generator.sample(DECK, size_b)
-        judged = (hand_value(a) > hand_value(b)) - (hand_value(a) < hand_value(b))
+        judged = (showdown_order(a) > showdown_order(b)) - (showdown_order(a) < showdown_order(b))
         computed = (holdem.strength(a) > holdem.strength(b)) - (holdem.strength(a) < holdem.strength(b))
         assert computed == judged, (a, b)
-        assert holdem.category(holdem.strength(a)) == hand_value(a)[0], a
+        assert holdem.category(holdem.strength(a)) == showdown_order(a)[0], a
 
 
 @pytest.mark.parametrize("category", list(holdem.HandCategory))

@@ -13,11 +13,19 @@
 #include "holdem/cards/card.h"
 #include "holdem/config.h"
 #include "holdem/equity/range.h"
+#include "holdem/eval/hand.h"
 
 namespace holdem {
 
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 10;
+
+// The most deals of hole cards that an exact count takes, as it keeps them all in memory at once.
+inline constexpr std::uint64_t kMostExactDeals = 10'000'000;
+
+// Sampling gives up on ranges that share a card in all but fewer than one in this many deals
+// drawn, where drawing deals until one has no shared card would run on for ever.
+inline constexpr std::uint64_t kMostDrawsPerDeal = 256;
 
 // A pot in shares: divisible by every number of players who can tie, so that a tie of k players
 // gives each kPotShares / k exactly.
@@ -84,15 +92,16 @@ struct EquityResult {
 };
 
 // The equity of each player, given the hands each may hold (a range; one hand for known cards),
-// the board's known cards (0 to 5) and cards known to be out of the deck. A range's hands that
-// share a card with the board or the dead cards are left out; every deal of the remaining hands
-// in which no two players share a card is equally likely, and so is every completion of the
-// board from the cards left. The same inputs and seed give the same result with any number of
-// threads. Throws std::invalid_argument, saying what is wrong, for a code that is not a card, a
-// card given twice, fewer than 2 or more than 10 players, more than 5 board cards, a range with
-// a hand twice or no hand left, or ranges that leave no possible deal; and, having counted
-// nothing it returns, for an exact count of more than 10,000,000 deals of hole cards, or a
-// sampling of ranges that share a card in all but fewer than one in 256 deals drawn.
+// the board's known cards (0 to kBestHandCards) and cards known to be out of the deck. A range's
+// hands that share a card with the board or the dead cards are left out; every deal of the
+// remaining hands in which no two players share a card is equally likely, and so is every
+// completion of the board from the cards left. The same inputs and seed give the same result with
+// any number of threads. Throws std::invalid_argument, saying what is wrong, for a code that is not
+// a card, a card given twice, fewer than kMinPlayers or more than kMaxPlayers players, more than
+// kBestHandCards board cards, a range with a hand twice or no hand left, or ranges that leave no
+// possible deal; and, having counted nothing it returns, for an exact count of more than
+// kMostExactDeals deals of hole cards, or a sampling of ranges that share a card in all but fewer
+// than one in kMostDrawsPerDeal deals drawn.
 HOLDEM_EQUITY_API EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                                                std::span<const CardCode> board,
                                                std::span<const CardCode> dead,

@@ -19,6 +19,8 @@ from holdem import _holdem
 from holdem._holdem import card, card_name, card_text, is_card, strength, strengths
 
 __all__ = [
+    "MAX_PLAYERS",
+    "MIN_PLAYERS",
     "STRONGEST_HAND",
     "Classification",
     "EquityResult",
@@ -39,6 +41,9 @@ __version__: str = _holdem.VERSION
 
 #: The greatest strength, that of a royal flush.
 STRONGEST_HAND: int = _holdem.STRONGEST_HAND
+#: The fewest and the most players that equity takes.
+MIN_PLAYERS: int = _holdem.MIN_PLAYERS
+MAX_PLAYERS: int = _holdem.MAX_PLAYERS
 
 
 class HandCategory(enum.IntEnum):
@@ -142,8 +147,8 @@ class EquityResult:
 
     equities: the share of the pots won, a tie of k players giving each 1/k.
     standard_errors: of each equity when sampled; zeros when exact.
-    wins: showdowns won alone. tie_shares: pot shares won in ties, in 1/POT_SHARES (2520) of a
-    pot, so that equities == (wins * 2520 + tie_shares) / (showdowns * 2520).
+    wins: showdowns won alone. tie_shares: pot shares won in ties, in 1/POT_SHARES of a pot, so
+    that equities == (wins * POT_SHARES + tie_shares) / (showdowns * POT_SHARES).
     categories: showdowns at which each player's best hand was of each category, shape
     (players, 9), by HandCategory.
     showdowns: how many were counted; exact: whether that was all of them; stopped: whether the
@@ -176,13 +181,13 @@ def equity(
     """The equity of each player at a table: the share of the pots each wins over every way the
     unknown cards can fall.
 
-    players: 2 to 10, each a range text ("AA", "AKs", "QQ+", "A2s+", "99-66", "KQs-K9s", "AhKh",
+    players: MIN_PLAYERS to MAX_PLAYERS, each a range text ("AA", "AKs", "QQ+", "A2s+", "99-66", "KQs-K9s", "AhKh",
     "random", lists joined by commas) or two cards. board: 0 to 5 known table cards; dead: cards
     known to be out of the deck; both as hole cards are given to classify.
     exact: True counts every showdown, False samples, None (the default) counts exactly when
     that is estimated to take about a second and samples otherwise. stderr: the standard error
     at which sampling stops (default 1e-4). seed: the sampling's seed (default 0): the same seed
-    gives the same result whatever the threads. threads: how many to use (default every core).
+    gives the same result whatever the threads. threads: how many to use (default every CPU the process may use).
 
     Runs without the interpreter lock; Ctrl-C stops it within a fraction of a second with
     KeyboardInterrupt. Raises TypeError for a value of the wrong type, ValueError for bad cards

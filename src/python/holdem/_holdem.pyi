@@ -12,6 +12,8 @@ _Cards = typing.Union[str, typing.Sequence[_Card], numpy.typing.NDArray[numpy.in
 VERSION: str
 STRONGEST_HAND: int
 POT_SHARES: int
+MIN_PLAYERS: int
+MAX_PLAYERS: int
 DEFAULT_STDERR: float
 SLOT_LAYOUTS: list[tuple[int, int, int, int]]
 

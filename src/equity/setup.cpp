@@ -1,5 +1,5 @@
 // The inputs of an equity calculation checked and laid out for counting.
-#include "table.h"
+#include "setup.h"
 
 #include <algorithm>
 #include <numeric>
@@ -51,7 +51,7 @@ bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, CardSet us
     if (seat == seats.size()) return true;
     if (failed[seat].contains(used)) return false;
     const bool dealt = std::any_of(seats[seat]->values.begin(), seats[seat]->values.end(),
-                                   [&](const HandValue& value) {
+                                   [&](const PartialHand& value) {
                                        return (value.cards & used) == 0 &&
                                               canDeal(seats, seat + 1, used | value.cards, failed);
                                    });
@@ -77,7 +77,7 @@ Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known
     std::vector<CardSet> seen;
     for (const HoleCards& hand : range) {
         const HoleCards cards = checkedHand(seat, hand);
-        const HandValue value = withCard(withCard(HandValue{}, cards[0]), cards[1]);
+        const PartialHand value = withCard(withCard(PartialHand{}, cards[0]), cards[1]);
         if (std::find(seen.begin(), seen.end(), value.cards) != seen.end())
             refuse(playerName(seat) + "'s range holds " + textOfHoleCards(cards) + " twice");
         seen.push_back(value.cards);
@@ -92,43 +92,45 @@ Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known
 }
 
 // Refuses ranges that leave no deal, or too few cards to complete the board.
-void checkDealsExist(const Table& table) {
+void checkDealsExist(const Setup& setup) {
     std::vector<const Seat*> bySize;
-    for (const Seat& seat : table.seats) bySize.push_back(&seat);
+    for (const Seat& seat : setup.seats) bySize.push_back(&seat);
     std::stable_sort(bySize.begin(), bySize.end(), [](const Seat* a, const Seat* b) {
         return a->hands.size() < b->hands.size();
     });
     std::vector<std::unordered_set<CardSet>> failed(bySize.size());
-    if (!canDeal(bySize, 0, table.known, failed))
+    if (!canDeal(bySize, 0, setup.known, failed))
         refuse("the ranges leave no deal without a shared card");
-    const auto left = kDeckSize - cardCount(table.known) - 2 * static_cast<int>(table.seats.size());
-    if (left < table.missing)
+    const auto left = kDeckSize - cardCount(setup.known) - 2 * static_cast<int>(setup.seats.size());
+    if (left < setup.missing)
         refuse("too few cards are left to complete the board once the players hold theirs");
 }
 
 }  // namespace
 
-Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
+Setup makeSetup(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
                 std::span<const CardCode> dead) {
     if (ranges.size() < kMinPlayers || ranges.size() > kMaxPlayers)
-        refuse(std::to_string(ranges.size()) + " players: a table seats 2 to 10");
+        refuse(std::to_string(ranges.size()) + " players: from " + std::to_string(kMinPlayers) +
+               " to " + std::to_string(kMaxPlayers) + " can play");
     if (board.size() > kBestHandCards)
-        refuse(std::to_string(board.size()) + " board cards: a board holds at most 5");
-    Table table;
+        refuse(std::to_string(board.size()) + " board cards: a board holds at most " +
+               std::to_string(kBestHandCards));
+    Setup setup;
     for (CardCode card : board) {
-        addKnown(card, table.known);
-        table.board = withCard(table.board, card);
+        addKnown(card, setup.known);
+        setup.board = withCard(setup.board, card);
     }
-    for (CardCode card : dead) addKnown(card, table.known);
-    table.missing = kBestHandCards - static_cast<int>(board.size());
-    checkOneHandRanges(ranges, table.known);
+    for (CardCode card : dead) addKnown(card, setup.known);
+    setup.missing = kBestHandCards - static_cast<int>(board.size());
+    checkOneHandRanges(ranges, setup.known);
     for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
-        table.seats.push_back(seatOf(seat, ranges[seat], table.known));
-        table.seats.back().firstTally = table.hands;
-        table.hands += table.seats.back().hands.size();
+        setup.seats.push_back(seatOf(seat, ranges[seat], setup.known));
+        setup.seats.back().firstTally = setup.handCount;
+        setup.handCount += setup.seats.back().hands.size();
     }
-    checkDealsExist(table);
-    return table;
+    checkDealsExist(setup);
+    return setup;
 }
 
 }  // namespace holdem::equity

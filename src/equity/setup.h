@@ -1,4 +1,4 @@
-// The table an equity calculation works on: the inputs checked, each range cut to the hands the
+// The setup an equity calculation works on: the inputs checked, each range cut to the hands the
 // known cards leave, and the cards left to complete the board.
 #pragma once
 
@@ -10,28 +10,28 @@
 
 #include "holdem/cards/card_set.h"
 #include "holdem/equity/range.h"
-#include "holdem/eval/hand_value.h"
+#include "holdem/eval/partial_hand.h"
 
 namespace holdem::equity {
 
 // One player's hands: hands[j] and values[j], the hand as a value to join with a board.
 struct Seat {
     std::vector<HoleCards> hands;
-    std::vector<HandValue> values;
+    std::vector<PartialHand> values;
     std::size_t firstTally = 0;  // the place of hands[0] among all seats' hand tallies
 };
 
-struct Table {
+struct Setup {
     std::vector<Seat> seats;
-    HandValue board;        // the known board cards
-    CardSet known = 0;      // the board and the dead cards
-    int missing = 0;        // the board cards to come
-    std::size_t hands = 0;  // hands over all seats
+    PartialHand board;          // the known board cards
+    CardSet known = 0;          // the board and the dead cards
+    int missing = 0;            // the board cards to come
+    std::size_t handCount = 0;  // hands over all seats
 };
 
-// The table of the inputs, as calculateEquity describes them; throws std::invalid_argument for
+// The setup of the inputs, as calculateEquity describes them; throws std::invalid_argument for
 // the inputs it refuses.
-Table makeTable(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
+Setup makeSetup(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
                 std::span<const CardCode> dead);
 
 }  // namespace holdem::equity

@@ -1,5 +1,5 @@
 // Tests of the hand built up one card at a time.
-#include "holdem/eval/hand_value.h"
+#include "holdem/eval/partial_hand.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ std::vector<std::vector<CardCode>> randomHands(std::size_t size, int count) {
     return hands;
 }
 
-TEST(HandValueTest, StrengthsOrderHandsAsTheReferenceDoesForEverySize) {
+TEST(PartialHandTest, StrengthsOrderHandsAsTheReferenceDoesForEverySize) {
     for (std::size_t size = 5; size <= 7; ++size) {
         struct Judged {
             std::int32_t reference;
@@ -51,7 +51,7 @@ TEST(HandValueTest, StrengthsOrderHandsAsTheReferenceDoesForEverySize) {
         };
         std::vector<Judged> judged;
         for (const auto& cards : randomHands(size, 20'000)) {
-            HandValue value;
+            PartialHand value;
             for (CardCode card : cards) value = withCard(value, card);
             EXPECT_EQ(value.size, static_cast<int>(size));
             judged.push_back({referenceValue(cards), handStrength(value)});
@@ -69,12 +69,12 @@ TEST(HandValueTest, StrengthsOrderHandsAsTheReferenceDoesForEverySize) {
     }
 }
 
-TEST(HandValueTest, ABoardJoinedWithHoleCardsIsTheWholeHand) {
+TEST(PartialHandTest, ABoardJoinedWithHoleCardsIsTheWholeHand) {
     for (const auto& cards : randomHands(7, 2'000)) {
-        HandValue board;
+        PartialHand board;
         for (std::size_t i = 2; i < 7; ++i) board = withCard(board, cards[i]);
-        const HandValue hole = withCard(withCard(HandValue{}, cards[0]), cards[1]);
-        const HandValue whole = joined(board, hole);
+        const PartialHand hole = withCard(withCard(PartialHand{}, cards[0]), cards[1]);
+        const PartialHand whole = joined(board, hole);
         EXPECT_EQ(whole.size, 7);
         const std::array<CardCode, 7> array = {cards[0], cards[1], cards[2], cards[3],
                                                cards[4], cards[5], cards[6]};
@@ -82,11 +82,11 @@ TEST(HandValueTest, ABoardJoinedWithHoleCardsIsTheWholeHand) {
     }
 }
 
-TEST(HandValueTest, TheRankStrengthIsThatOfTheSameRanksWithoutAFlush) {
+TEST(PartialHandTest, TheRankStrengthIsThatOfTheSameRanksWithoutAFlush) {
     for (std::size_t size = 5; size <= 7; ++size) {
         int flushes = 0;
         for (auto cards : randomHands(size, 20'000)) {
-            HandValue value;
+            PartialHand value;
             for (CardCode card : cards) value = withCard(value, card);
             // The same ranks with suits in turn over the sorted ranks: no rank twice in a suit,
             // and at most two cards of a suit.
@@ -95,7 +95,7 @@ TEST(HandValueTest, TheRankStrengthIsThatOfTheSameRanksWithoutAFlush) {
             std::vector<CardCode> spread;
             for (std::size_t i = 0; i < cards.size(); ++i)
                 spread.push_back(makeCard(kHearts + static_cast<Suit>(i % 4), rankOf(cards[i])));
-            HandValue unsuited;
+            PartialHand unsuited;
             for (CardCode card : spread) unsuited = withCard(unsuited, card);
             flushes += handStrength(value) != handStrength(unsuited) ? 1 : 0;
             ASSERT_EQ(rankStrength(value), handStrength(unsuited)) << size << " cards";
@@ -104,15 +104,15 @@ TEST(HandValueTest, TheRankStrengthIsThatOfTheSameRanksWithoutAFlush) {
     }
 }
 
-TEST(HandValueTest, TheRankStrengthCountsRepeatedCardsByRank) {
-    HandValue value;
+TEST(PartialHandTest, TheRankStrengthCountsRepeatedCardsByRank) {
+    PartialHand value;
     for (CardCode card : {114, 114, 114, 114, 113, 102, 103}) value = withCard(value, card);
     const std::array<CardCode, 7> quads = {114, 214, 314, 414, 113, 102, 103};
     EXPECT_EQ(rankStrength(value), handStrength(quads));
 }
 
-TEST(HandValueTest, OnlyFiveToSevenCardsHaveAStrength) {
-    HandValue value;
+TEST(PartialHandTest, OnlyFiveToSevenCardsHaveAStrength) {
+    PartialHand value;
     const CardCode cards[] = {114, 113, 112, 111, 110, 209, 308, 407};
     for (int size = 1; size <= 8; ++size) {
         value = withCard(value, cards[size - 1]);
@@ -125,9 +125,9 @@ TEST(HandValueTest, OnlyFiveToSevenCardsHaveAStrength) {
     }
 }
 
-TEST(HandValueTest, IntegersThatAreNotCardsReadInsideTheTables) {
+TEST(PartialHandTest, IntegersThatAreNotCardsReadInsideTheTables) {
     for (CardCode code : {0, -1, 101, 115, 512, 2'147'483'647, -2'147'483'647 - 1}) {
-        HandValue value;
+        PartialHand value;
         for (int i = 0; i < 7; ++i) value = withCard(value, code);
         EXPECT_LE(handStrength(value), kStrongestHand) << code;
     }

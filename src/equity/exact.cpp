@@ -182,154 +182,180 @@ std::vector<Piece> piecesOf(const Setup& setup, const DealClasses& classes) {
     return pieces;
 }
 
-// Counts pieces of classes, each for the deal that stands for its class, into counts by class.
-class ClassCounter {
-  public:
-    ClassCounter(const Setup& setup, const DealClasses& classes, std::vector<ClassCounts>& counts)
-        : setup_(setup), classes_(classes), counts_(counts) {}
-
-    void count(const Piece& piece) {
-        const Deal& deal = classes_.deals[classes_.standing[piece.dealClass]];
-        deal_ = &deal;
-        into_ = counts_[piece.dealClass].data();
-        used_ = setup_.known;
-        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat) {
-            hole_[seat] = setup_.seats[seat].values[deal[seat]];
-            used_ |= hole_[seat].cards;
-        }
-        if (piece.flush) {
-            countFlushes(piece.suit, piece.lowest, piece.times);
-        } else {
-            countRanks(piece.lowest);
-        }
-    }
-
-  private:
-    bool isLeft(CardCode card) const { return !holdsCard(used_, card); }
-
-    // The cards left of each rank, leaving out those of `suit` unless it is 0.
-    void countLeft(Suit leftOut) {
-        for (Rank rank = kTwo; rank <= kAce; ++rank) {
-            int left = 0;
-            for (Suit suit = kHearts; suit <= kSpades; ++suit)
-                left += suit != leftOut && isLeft(makeCard(suit, rank)) ? 1 : 0;
-            left_[static_cast<std::size_t>(rank)] = left;
-        }
-    }
-
-    // The rank part for the completions whose lowest rank is `lowest` (0: the board is complete).
-    void countRanks(Rank lowest) {
-        countLeft(0);
-        flushes_.fill(false);
-        if (lowest == 0) {
-            countRankMultisets(kTwo, 0, 1, setup_.board);
-            return;
-        }
-        const int left = left_[static_cast<std::size_t>(lowest)];
-        PartialHand board = setup_.board;
-        for (int taken = 1; taken <= std::min(left, setup_.missing); ++taken) {
-            board = withCard(board, makeCard(kHearts, lowest));
-            countRankMultisets(
-                lowest + 1, setup_.missing - taken,
-                kWaysToTake[static_cast<std::size_t>(left)][static_cast<std::size_t>(taken)],
-                board);
-        }
-    }
-
-    // Every multiset of `missing` ranks from `rank` up of the cards left_ counts, added to
-    // `board`, taken as often as cards give it. A flushing seat's strength is flush_[seat], every
-    // other's that of the ranks; with a flush for anyone the showdown of ranks alone is taken away.
-    void countRankMultisets(Rank rank, int missing, std::uint64_t ways, PartialHand board) {
-        if (missing == 0) {
-            bool anyFlush = false;
-            for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat) {
-                rankOnly_[seat] = rankStrength(joined(board, hole_[seat]));
-                strength_[seat] = flushes_[seat] ? flush_[seat] : rankOnly_[seat];
-                anyFlush = anyFlush || flushes_[seat];
-            }
-            settle(setup_, strength_.data(), ways, into_, nullptr);
-            if (anyFlush) settle(setup_, rankOnly_.data(), ways * kTakeAway, into_, nullptr);
-            return;
-        }
-        // The next rank taken, and how many of it.
-        for (Rank next = rank; next <= kAce; ++next) {
-            const int left = left_[static_cast<std::size_t>(next)];
-            const auto& waysToTake = kWaysToTake[static_cast<std::size_t>(left)];
-            // Only the ranks of these cards count, so one card of the rank stands for all.
-            const CardCode card = makeCard(kHearts, next);
-            PartialHand more = board;
-            for (int taken = 1; taken <= std::min(left, missing); ++taken) {
-                more = withCard(more, card);
-                countRankMultisets(next + 1, missing - taken,
-                                   ways * waysToTake[static_cast<std::size_t>(taken)], more);
-            }
-        }
-    }
-
-    // The completions on which someone makes a flush of `suit` and whose lowest card of it has
-    // rank `lowest`.
-    void countFlushes(Suit suit, Rank lowest, std::uint64_t times) {
-        suitedBoard_ = suitedValueOf(setup_.board.cards, suit);
-        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat)
-            suitedHole_[seat] = suitedValueOf(hole_[seat].cards, suit);
-        const int fewest = fewestForFlush(setup_, *deal_, suit);
-        countLeft(suit);
-        suited_.clear();
-        for (Rank rank = lowest + 1; rank <= kAce; ++rank) {
-            if (lowest != 0 && isLeft(makeCard(suit, rank)))
-                suited_.push_back(makeCard(suit, rank));
-        }
-        if (lowest == 0) {
-            if (fewest == 0) countSuited(setup_.board, suitedBoard_, setup_.missing, times);
-            return;
-        }
-        if (!isLeft(makeCard(suit, lowest))) return;
-        const PartialHand board = withCard(setup_.board, makeCard(suit, lowest));
-        const PartialHand suited = withCard(suitedBoard_, makeCard(suit, lowest));
-        for (int more = std::max(0, fewest - 1); more < setup_.missing; ++more)
-            chooseSuited(0, more, board, suited, setup_.missing - 1 - more, times);
-    }
-
-    // Adds `more` further cards of the suit from suited_[from] on.
-    void chooseSuited(std::size_t from, int more, const PartialHand& board,
-                      const PartialHand& suited, int others, std::uint64_t times) {
-        if (more == 0) {
-            countSuited(board, suited, others, times);
-            return;
-        }
-        for (std::size_t i = from; i + static_cast<std::size_t>(more) <= suited_.size(); ++i)
-            chooseSuited(i + 1, more - 1, withCard(board, suited_[i]), withCard(suited, suited_[i]),
-                         others, times);
-    }
-
-    // The board's cards of the suit are chosen: the flushes are known, and the other cards count
-    // by their ranks.
-    void countSuited(const PartialHand& board, const PartialHand& suited, int others,
-                     std::uint64_t times) {
-        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat) {
-            const PartialHand cards = joined(suited, suitedHole_[seat]);
-            flushes_[seat] = cards.size >= kBestHandCards;
-            if (flushes_[seat]) flush_[seat] = handStrength(cards);
-        }
-        countRankMultisets(kTwo, others, times, board);
-    }
-
-    const Setup& setup_;
-    const DealClasses& classes_;
-    std::vector<ClassCounts>& counts_;
-    CardSet used_ = 0;
-    const Deal* deal_ = nullptr;
-    std::array<PartialHand, kMaxPlayers> hole_{};
-    SeatCounts* into_ = nullptr;
-    std::array<std::uint32_t, kMaxPlayers> strength_{};
-    std::array<std::uint32_t, kMaxPlayers> rankOnly_{};
-    std::array<bool, kMaxPlayers> flushes_{};
-    std::array<std::uint32_t, kMaxPlayers> flush_{};
-    std::array<PartialHand, kMaxPlayers> suitedHole_{};
-    PartialHand suitedBoard_;
-    std::array<int, kAce + 1> left_{};
-    std::vector<CardCode> suited_;
+// The deal that stands for a class, as one piece of it is counted: its setup, each seat's hole
+// cards, the cards that no completion of the board can take, and where the class's counts go.
+struct StandingDeal {
+    const Setup& setup;
+    const Deal& deal;
+    std::size_t seats = 0;
+    std::array<PartialHand, kMaxPlayers> hole{};
+    CardSet used = 0;
+    SeatCounts* into = nullptr;
 };
+
+StandingDeal standingDealOf(const Setup& setup, const Deal& deal, SeatCounts* into) {
+    StandingDeal standing{setup, deal, setup.seats.size(), {}, setup.known, into};
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
+        standing.hole[seat] = setup.seats[seat].values[deal[seat]];
+        standing.used |= standing.hole[seat].cards;
+    }
+    return standing;
+}
+
+// The cards that a completion can take of each rank, by rank.
+using CardsLeftOfRank = std::array<int, kAce + 1>;
+
+// The cards left of each rank, leaving out those of `leftOut` unless it is 0.
+CardsLeftOfRank cardsLeftOfRank(CardSet used, Suit leftOut) {
+    CardsLeftOfRank left{};
+    for (Rank rank = kTwo; rank <= kAce; ++rank) {
+        for (Suit suit = kHearts; suit <= kSpades; ++suit)
+            left[static_cast<std::size_t>(rank)] +=
+                suit != leftOut && !holdsCard(used, makeCard(suit, rank)) ? 1 : 0;
+    }
+    return left;
+}
+
+// By seat, the strength of the flush that the board's cards chosen so far give it, or 0.
+using FlushStrengths = std::array<std::uint32_t, kMaxPlayers>;
+
+// What the multisets of ranks that complete a board are counted with: the standing deal, the
+// cards left of each rank, and the flushes that the board's cards of a suit give.
+struct RankCount {
+    const StandingDeal& at;
+    CardsLeftOfRank left;
+    FlushStrengths flushes{};
+};
+
+// Every multiset of `missing` ranks from `rank` up of the cards count.left counts, added to
+// `board`, taken as often as cards give it. A seat with a flush has that strength, every other
+// the strength of its ranks; with a flush for anyone the showdown of ranks alone is taken away, as
+// the rank part counted it.
+void countRankMultisets(const RankCount& count, Rank rank, int missing, std::uint64_t ways,
+                        PartialHand board) {
+    const StandingDeal& at = count.at;
+    const FlushStrengths& flushes = count.flushes;
+    if (missing == 0) {
+        const std::size_t seats = at.seats;
+        std::array<std::uint32_t, kMaxPlayers> strength;  // NOLINT: the first `seats` are set
+        std::array<std::uint32_t, kMaxPlayers> rankOnly;  // NOLINT: the first `seats` are set
+        bool anyFlush = false;
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            rankOnly[seat] = rankStrength(joined(board, at.hole[seat]));
+            strength[seat] = flushes[seat] != 0 ? flushes[seat] : rankOnly[seat];
+            anyFlush = anyFlush || flushes[seat] != 0;
+        }
+        settle(at.setup, strength.data(), ways, at.into, nullptr);
+        if (anyFlush) settle(at.setup, rankOnly.data(), ways * kTakeAway, at.into, nullptr);
+        return;
+    }
+    // The next rank taken, and how many of it.
+    for (Rank next = rank; next <= kAce; ++next) {
+        const int ofNext = count.left[static_cast<std::size_t>(next)];
+        const auto& waysToTake = kWaysToTake[static_cast<std::size_t>(ofNext)];
+        // Only the ranks of these cards count, so one card of the rank stands for all.
+        const CardCode card = makeCard(kHearts, next);
+        PartialHand more = board;
+        for (int taken = 1; taken <= std::min(ofNext, missing); ++taken) {
+            more = withCard(more, card);
+            countRankMultisets(count, next + 1, missing - taken,
+                               ways * waysToTake[static_cast<std::size_t>(taken)], more);
+        }
+    }
+}
+
+// The rank part for the completions whose lowest rank is `lowest` (0: the board is complete).
+void countRanks(const StandingDeal& at, Rank lowest) {
+    const CardsLeftOfRank left = cardsLeftOfRank(at.used, 0);
+    const RankCount count{at, left};
+    const Setup& setup = at.setup;
+    if (lowest == 0) {
+        countRankMultisets(count, kTwo, 0, 1, setup.board);
+        return;
+    }
+    const int ofLowest = left[static_cast<std::size_t>(lowest)];
+    PartialHand board = setup.board;
+    for (int taken = 1; taken <= std::min(ofLowest, setup.missing); ++taken) {
+        board = withCard(board, makeCard(kHearts, lowest));
+        countRankMultisets(
+            count, lowest + 1, setup.missing - taken,
+            kWaysToTake[static_cast<std::size_t>(ofLowest)][static_cast<std::size_t>(taken)],
+            board);
+    }
+}
+
+// The flush part of one suit for a standing deal: each seat's cards of the suit, the cards left
+// of each rank but those of the suit, and the cards of the suit left above the lowest one.
+struct FlushPart {
+    const StandingDeal& at;
+    std::array<PartialHand, kMaxPlayers> suitedHole{};
+    CardsLeftOfRank left{};
+    std::array<CardCode, kRanks> suitedLeft{};
+    std::size_t suitedLeftCount = 0;
+    std::uint64_t times = 1;
+};
+
+// The board's cards of the suit are chosen: the flushes are known, and the other cards count by
+// their ranks.
+void countSuited(const FlushPart& part, const PartialHand& board, const PartialHand& suited,
+                 int others) {
+    RankCount count{part.at, part.left};
+    for (std::size_t seat = 0; seat < part.at.setup.seats.size(); ++seat) {
+        const PartialHand cards = joined(suited, part.suitedHole[seat]);
+        if (cards.size >= kBestHandCards) count.flushes[seat] = handStrength(cards);
+    }
+    countRankMultisets(count, kTwo, others, part.times, board);
+}
+
+// Adds `more` further cards of the suit from part.suitedLeft[from] on.
+void chooseSuited(const FlushPart& part, std::size_t from, int more, const PartialHand& board,
+                  const PartialHand& suited, int others) {
+    if (more == 0) {
+        countSuited(part, board, suited, others);
+        return;
+    }
+    for (std::size_t i = from; i + static_cast<std::size_t>(more) <= part.suitedLeftCount; ++i) {
+        const CardCode card = part.suitedLeft[i];
+        chooseSuited(part, i + 1, more - 1, withCard(board, card), withCard(suited, card), others);
+    }
+}
+
+// The completions on which someone makes a flush of `suit` and whose lowest card of it has rank
+// `lowest`.
+void countFlushes(const StandingDeal& at, Suit suit, Rank lowest, std::uint64_t times) {
+    const Setup& setup = at.setup;
+    FlushPart part{at, {}, cardsLeftOfRank(at.used, suit), {}, 0, times};
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
+        part.suitedHole[seat] = suitedValueOf(at.hole[seat].cards, suit);
+    for (Rank rank = lowest + 1; lowest != 0 && rank <= kAce; ++rank) {
+        if (!holdsCard(at.used, makeCard(suit, rank)))
+            part.suitedLeft[part.suitedLeftCount++] = makeCard(suit, rank);
+    }
+    const PartialHand suitedBoard = suitedValueOf(setup.board.cards, suit);
+    const int fewest = fewestForFlush(setup, at.deal, suit);
+    if (lowest == 0) {
+        if (fewest == 0) countSuited(part, setup.board, suitedBoard, setup.missing);
+        return;
+    }
+    const CardCode lowestCard = makeCard(suit, lowest);
+    if (holdsCard(at.used, lowestCard)) return;
+    const PartialHand board = withCard(setup.board, lowestCard);
+    const PartialHand suited = withCard(suitedBoard, lowestCard);
+    for (int more = std::max(0, fewest - 1); more < setup.missing; ++more)
+        chooseSuited(part, 0, more, board, suited, setup.missing - 1 - more);
+}
+
+// Counts one piece of a class, for the deal that stands for the class, into `into`.
+void countPiece(const Setup& setup, const DealClasses& classes, const Piece& piece,
+                SeatCounts* into) {
+    const StandingDeal at =
+        standingDealOf(setup, classes.deals[classes.standing[piece.dealClass]], into);
+    if (piece.flush) {
+        countFlushes(at, piece.suit, piece.lowest, piece.times);
+    } else {
+        countRanks(at, piece.lowest);
+    }
+}
 
 }  // namespace
 
@@ -393,13 +419,12 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
     std::vector<std::size_t> piecesDone(classes.standing.size());
     runOnThreads(threadsFor(threads, pieces.size()), [&](unsigned) {
         std::vector<ClassCounts> own(classes.standing.size());
-        ClassCounter counter(setup, classes, own);
         for (std::size_t p = next++; p < pieces.size() && !stopped; p = next++) {
             if (options.stop != nullptr && *options.stop) {
                 stopped = true;
                 break;
             }
-            counter.count(pieces[p]);
+            countPiece(setup, classes, pieces[p], own[pieces[p].dealClass].data());
             const std::lock_guard lock(mutex);
             ++piecesDone[pieces[p].dealClass];
             ++done;

@@ -78,7 +78,7 @@ inline void settle(const Setup& setup, const std::uint32_t* strength, std::uint6
     const std::uint64_t squaredShare = kSquaredSharesOfTie[winners];
     for (std::size_t seat = 0; seat < players; ++seat) {
         SeatCounts& counts = seats[seat];
-        counts.categories[static_cast<std::size_t>(categoryOf(strength[seat]))] += count;
+        counts.categories[static_cast<std::size_t>(uncheckedCategoryOf(strength[seat]))] += count;
         HandCounts pots;
         pots.showdowns = count;
         if (strength[seat] == best) {

@@ -45,16 +45,24 @@ namespace detail {
 [[noreturn]] HOLDEM_EVAL_API void refuseStrength(std::uint32_t strength);
 }
 
-// The category of a strength from 1 to kStrongestHand; throws std::invalid_argument for any other
-// number. Inline over a constant table, for loops that count showdowns by category.
-HOLDEM_ALWAYS_INLINE HandCategory categoryOf(std::uint32_t strength) {
-    if (strength == 0 || strength > kStrongestHand) [[unlikely]]
-        detail::refuseStrength(strength);
-    // The categories below a strength's are those whose greatest strength is smaller.
+// The category of a strength from 1 to kStrongestHand, for loops that count showdowns by category
+// and know their strengths to be such: any other number gives some category, and nothing outside
+// the evaluator's table is read. Inline over that constant table.
+HOLDEM_ALWAYS_INLINE HandCategory uncheckedCategoryOf(std::uint32_t strength) {
+    // The categories below a strength's are those whose greatest strength is smaller: counted
+    // without a branch, as showdowns come in no order that a branch could learn.
     int category = 0;
     for (std::size_t below = 0; below + 1 < kCategories; ++below)
         category += strength > detail::kTables.strongestOfCategory[below] ? 1 : 0;
     return static_cast<HandCategory>(category);
+}
+
+// The category of a strength from 1 to kStrongestHand, as uncheckedCategoryOf gives it; throws
+// std::invalid_argument for any other number.
+HOLDEM_ALWAYS_INLINE HandCategory categoryOf(std::uint32_t strength) {
+    if (strength == 0 || strength > kStrongestHand) [[unlikely]]
+        detail::refuseStrength(strength);
+    return uncheckedCategoryOf(strength);
 }
 
 }  // namespace holdem

@@ -68,10 +68,10 @@ void dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
         return;
     }
     const Seat& s = setup.seats[seat];
-    for (std::size_t j = 0; j < s.values.size(); ++j) {
-        if ((s.values[j].cards & used) != 0) continue;
+    for (std::size_t j = 0; j < s.partials.size(); ++j) {
+        if ((s.partials[j].cards & used) != 0) continue;
         deal[seat] = static_cast<std::uint16_t>(j);
-        dealFrom(setup, seat + 1, used | s.values[j].cards, deal, deals);
+        dealFrom(setup, seat + 1, used | s.partials[j].cards, deal, deals);
     }
 }
 
@@ -134,14 +134,14 @@ ClassKey classKeyOf(const Setup& setup, const Deal& deal,
     return least;
 }
 
-// The cards of a suit in a set, as a value.
-PartialHand suitedValueOf(CardSet cards, Suit suit) {
-    PartialHand value{};
+// The cards of a suit in a set, as a partial hand.
+PartialHand suitedPartOf(CardSet cards, Suit suit) {
+    PartialHand suited{};
     for (Rank rank = kTwo; rank <= kAce; ++rank) {
         const CardCode card = makeCard(suit, rank);
-        if (holdsCard(cards, card)) value = withCard(value, card);
+        if (holdsCard(cards, card)) suited = withCard(suited, card);
     }
-    return value;
+    return suited;
 }
 
 // How many cards of a suit a set holds.
@@ -155,7 +155,7 @@ int fewestForFlush(const Setup& setup, const Deal& deal, Suit suit) {
     int mostHeld = 0;
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
         mostHeld =
-            std::max(mostHeld, cardsOfSuit(setup.seats[seat].values[deal[seat]].cards, suit));
+            std::max(mostHeld, cardsOfSuit(setup.seats[seat].partials[deal[seat]].cards, suit));
     return std::max(0, kBestHandCards - mostHeld - cardsOfSuit(setup.board.cards, suit));
 }
 
@@ -196,7 +196,7 @@ struct StandingDeal {
 StandingDeal standingDealOf(const Setup& setup, const Deal& deal, SeatCounts* into) {
     StandingDeal standing{setup, deal, setup.seats.size(), {}, setup.known, into};
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
-        standing.hole[seat] = setup.seats[seat].values[deal[seat]];
+        standing.hole[seat] = setup.seats[seat].partials[deal[seat]];
         standing.used |= standing.hole[seat].cards;
     }
     return standing;
@@ -326,12 +326,12 @@ void countFlushes(const StandingDeal& at, Suit suit, Rank lowest, std::uint64_t 
     const Setup& setup = at.setup;
     FlushPart part{at, {}, cardsLeftOfRank(at.used, suit), {}, 0, times};
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
-        part.suitedHole[seat] = suitedValueOf(at.hole[seat].cards, suit);
+        part.suitedHole[seat] = suitedPartOf(at.hole[seat].cards, suit);
     for (Rank rank = lowest + 1; lowest != 0 && rank <= kAce; ++rank) {
         if (!holdsCard(at.used, makeCard(suit, rank)))
             part.suitedLeft[part.suitedLeftCount++] = makeCard(suit, rank);
     }
-    const PartialHand suitedBoard = suitedValueOf(setup.board.cards, suit);
+    const PartialHand suitedBoard = suitedPartOf(setup.board.cards, suit);
     const int fewest = fewestForFlush(setup, at.deal, suit);
     if (lowest == 0) {
         if (fewest == 0) countSuited(part, setup.board, suitedBoard, setup.missing);

@@ -66,11 +66,11 @@ class Random {
 void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
     Random random(seed, batch);
     const std::size_t seats = setup.seats.size();
-    std::array<const PartialHand*, kMaxPlayers> values{};
+    std::array<const PartialHand*, kMaxPlayers> partials{};
     std::array<std::size_t, kMaxPlayers> sizes{};
     for (std::size_t seat = 0; seat < seats; ++seat) {
-        values[seat] = setup.seats[seat].values.data();
-        sizes[seat] = setup.seats[seat].values.size();
+        partials[seat] = setup.seats[seat].partials.data();
+        sizes[seat] = setup.seats[seat].partials.size();
     }
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
@@ -89,7 +89,7 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
                 hand[seat] = random.below(sizes[seat]);
-                const CardSet cards = values[seat][hand[seat]].cards;
+                const CardSet cards = partials[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;
             }
@@ -104,7 +104,7 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
             board = withCard(board, card);
         }
         for (std::size_t seat = 0; seat < seats; ++seat) {
-            strength[seat] = handStrength(joined(board, values[seat][hand[seat]]));
+            strength[seat] = handStrength(joined(board, partials[seat][hand[seat]]));
             hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
         }
         settle(setup, strength.data(), 1, tally.seats.data(), hands.data());

@@ -50,11 +50,10 @@ bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, CardSet us
              std::vector<std::unordered_set<CardSet>>& failed) {
     if (seat == seats.size()) return true;
     if (failed[seat].contains(used)) return false;
-    const bool dealt = std::any_of(seats[seat]->values.begin(), seats[seat]->values.end(),
-                                   [&](const PartialHand& value) {
-                                       return (value.cards & used) == 0 &&
-                                              canDeal(seats, seat + 1, used | value.cards, failed);
-                                   });
+    const bool dealt = std::any_of(
+        seats[seat]->partials.begin(), seats[seat]->partials.end(), [&](const PartialHand& hand) {
+            return (hand.cards & used) == 0 && canDeal(seats, seat + 1, used | hand.cards, failed);
+        });
     if (!dealt) failed[seat].insert(used);
     return dealt;
 }
@@ -77,13 +76,13 @@ Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known
     std::vector<CardSet> seen;
     for (const HoleCards& hand : range) {
         const HoleCards cards = checkedHand(seat, hand);
-        const PartialHand value = withCard(withCard(PartialHand{}, cards[0]), cards[1]);
-        if (std::find(seen.begin(), seen.end(), value.cards) != seen.end())
+        const PartialHand partial = withCard(withCard(PartialHand{}, cards[0]), cards[1]);
+        if (std::find(seen.begin(), seen.end(), partial.cards) != seen.end())
             refuse(playerName(seat) + "'s range holds " + textOfHoleCards(cards) + " twice");
-        seen.push_back(value.cards);
-        if ((value.cards & known) != 0) continue;
+        seen.push_back(partial.cards);
+        if ((partial.cards & known) != 0) continue;
         out.hands.push_back(cards);
-        out.values.push_back(value);
+        out.partials.push_back(partial);
     }
     if (out.hands.empty())
         refuse(playerName(seat) +

@@ -14,10 +14,10 @@
 
 namespace holdem::equity {
 
-// One player's hands: hands[j] and values[j], the hand as a value to join with a board.
+// One player's hands: hands[j] and partials[j], the hand as a partial hand to join with a board.
 struct Seat {
     std::vector<HoleCards> hands;
-    std::vector<PartialHand> values;
+    std::vector<PartialHand> partials;
     std::size_t firstTally = 0;  // the place of hands[0] among all seats' hand tallies
 };
 

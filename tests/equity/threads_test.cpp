@@ -114,6 +114,14 @@ TEST(ThreadsTest, EveryCpuIsThoseOfTheAffinitySet) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+
+TEST(ThreadsTest, WorkGoesOnWhenTheSystemStartsNoMoreThreads) {
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+}
+
+#else
+
 // The bytes of address space the process has taken.
 std::size_t addressSpace() {
     std::ifstream status("/proc/self/status");
@@ -144,9 +152,6 @@ bool threadsRunOut() {
 }
 
 TEST(ThreadsTest, WorkGoesOnWhenTheSystemStartsNoMoreThreads) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#else
     // Exit 0: every piece ran once and the calculation gave a result or an exception; 1: it did
     // not; 2: the limit did not make the system refuse threads (as under an emulator).
     const int status = statusOfChild([] {
@@ -171,9 +176,9 @@ TEST(ThreadsTest, WorkGoesOnWhenTheSystemStartsNoMoreThreads) {
     });
     if (status == 2) GTEST_SKIP() << "the address-space limit did not stop threads from starting";
     EXPECT_EQ(status, 0);
-#endif
 }
 
+#endif
 #endif
 
 }  // namespace

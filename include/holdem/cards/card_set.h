@@ -57,28 +57,28 @@ constexpr CardSet cardBitOf(Integer value) {
 }
 
 // The set with one integer more, as cardBitOf gives its bit.
-constexpr CardSet withCard(CardSet cards, CardCode code) {
-    return cards | cardBitOf(code);
+constexpr CardSet withCard(CardSet set, CardCode code) {
+    return set | cardBitOf(code);
 }
 
 // True when the set holds the card of the code; false for a code that is not a card.
-constexpr bool holdsCard(CardSet cards, CardCode code) {
-    return (cards & cardBitOf(code) & ~kNotACard) != 0;
+constexpr bool holdsCard(CardSet set, CardCode code) {
+    return (set & cardBitOf(code) & ~kNotACard) != 0;
 }
 
 // True when an integer that is not a card was added to the set.
-constexpr bool holdsNonCard(CardSet cards) {
-    return (cards & kNotACard) != 0;
+constexpr bool holdsNonCard(CardSet set) {
+    return (set & kNotACard) != 0;
 }
 
 // The number of cards in the set, not counting kNotACard.
-constexpr int cardCount(CardSet cards) {
-    return std::popcount(cards & ~kNotACard);
+constexpr int cardCount(CardSet set) {
+    return std::popcount(set & ~kNotACard);
 }
 
 // The ranks that the set holds of a suit 1 to 4.
-constexpr SuitRanks suitRanksOf(CardSet cards, Suit suit) {
-    return static_cast<SuitRanks>(cards >> (kSuitBits * (suit - kHearts) + kTwo)) & kAllRanks;
+constexpr SuitRanks suitRanksOf(CardSet set, Suit suit) {
+    return static_cast<SuitRanks>(set >> (kSuitBits * (suit - kHearts) + kTwo)) & kAllRanks;
 }
 
 }  // namespace holdem

@@ -126,11 +126,18 @@ py::array integerArrayOf(const py::object& object, const char* what) {
     return array;
 }
 
-// Calls `action` with a value of the integer type of the array's elements.
+// The integer type of an array's elements, read while the interpreter lock is held.
+struct IntegerType {
+    bool isSigned;
+    py::ssize_t size;
+};
+
+// Calls `action` with a value of the integer type; touches no Python object, so that threads
+// without the interpreter lock may call it.
 template <typename Action>
-auto withIntegerType(const py::dtype& type, Action&& action) {
-    const bool isSigned = type.kind() == 'i';
-    switch (type.itemsize()) {
+auto withIntegerType(IntegerType type, Action&& action) {
+    const bool isSigned = type.isSigned;
+    switch (type.size) {
         case 1:
             return isSigned ? action(std::int8_t{}) : action(std::uint8_t{});
         case 2:
@@ -158,6 +165,8 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& hands, unsigned threads
     const unsigned workers =
         threadsFor(threads, static_cast<std::size_t>(rows.rows / kLeastRowsOfThread));
     std::vector<BadCard> bads(workers);
+    const IntegerType type{array.dtype().kind() == 'i', array.dtype().itemsize()};
+    const py::ssize_t cards = array.shape(1);
     {
         py::gil_scoped_release release;
         runOnThreads(workers, [&](unsigned worker) {
@@ -166,8 +175,8 @@ py::array_t<std::uint16_t> strengthsOf(const py::object& hands, unsigned threads
             const HandRows part{rows.data + first * rows.rowStride, end - first, rows.rowStride,
                                 rows.cardStride};
             BadCard& bad = bads[worker];
-            bad = withIntegerType(array.dtype(), [&](auto integer) {
-                return strengthsOfIntegers<decltype(integer)>(part, array.shape(1), out + first);
+            bad = withIntegerType(type, [&](auto integer) {
+                return strengthsOfIntegers<decltype(integer)>(part, cards, out + first);
             });
             bad.row += first;
         });

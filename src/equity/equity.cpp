@@ -29,6 +29,7 @@ double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieSh
 EquityResult resultOf(const equity::Setup& setup, const equity::Tally& tally, bool exact,
                       bool stopped, bool handEquities) {
     EquityResult result;
+    result.method = exact ? EquityMethod::Exact : EquityMethod::Sampling;
     result.showdowns = tally.seats[0].pots.showdowns;
     result.exact = exact && !stopped;
     result.stopped = stopped;
@@ -51,11 +52,29 @@ EquityResult resultOf(const equity::Setup& setup, const equity::Tally& tally, bo
     return result;
 }
 
+// Refuses options that no calculation can follow.
+void checkOptions(const EquityOptions& options) {
+    const auto method = static_cast<int>(options.method);
+    if (method < static_cast<int>(EquityMethod::Automatic) ||
+        method > static_cast<int>(EquityMethod::Sampling))
+        throw std::invalid_argument("equity: " + std::to_string(method) + " is not a method");
+    if (!(options.targetStandardError >= 0))
+        throw std::invalid_argument(
+            "equity: the target standard error must be a number of 0 or more");
+    if (options.timeLimit.count() < 0)
+        throw std::invalid_argument("equity: the time limit must not be negative");
+}
+
+bool stopSet(const EquityOptions& options) {
+    return options.stop != nullptr && *options.stop;
+}
+
 }  // namespace
 
 EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                              std::span<const CardCode> board, std::span<const CardCode> dead,
                              const EquityOptions& options) {
+    checkOptions(options);
     const equity::Setup setup = equity::makeSetup(ranges, board, dead);
     const unsigned threads = threadsFor(options.threads, kMostThreads);
     const double deals = equity::dealsOf(setup);
@@ -72,12 +91,15 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                 equity::exactSeconds(setup, deals / changes, threads) <= kAutomaticSeconds;
     }
     equity::DealClasses classes;
-    if (exact) classes = equity::classesOf(setup);
     if (exact && options.method == EquityMethod::Automatic) {
+        classes = equity::classesOf(setup);
         const auto counted = static_cast<double>(classes.standing.size());
         exact = equity::exactSeconds(setup, counted, threads) <= kAutomaticSeconds;
     }
     equity::Tally tally(setup);
+    // A stop before the counting begins leaves nothing to count, and the deals unclassed.
+    if (stopSet(options)) return resultOf(setup, tally, exact, true, options.handEquities);
+    if (exact && options.method == EquityMethod::Exact) classes = equity::classesOf(setup);
     const bool finished = exact
                               ? equity::countEveryShowdown(setup, classes, threads, options, tally)
                               : equity::sampleShowdowns(setup, threads, options, tally);

@@ -128,8 +128,9 @@ class Batches {
         : setup_(setup),
           options_(options),
           total_(total),
-          limit_(std::max<std::uint64_t>(
-              1, (options.maxShowdowns + kShowdownsPerBatch - 1) / kShowdownsPerBatch)),
+          // Rounded up without overflow, so that the largest count means no limit.
+          limit_(std::max<std::uint64_t>(1, options.maxShowdowns / kShowdownsPerBatch +
+                                                (options.maxShowdowns % kShowdownsPerBatch != 0))),
           start_(std::chrono::steady_clock::now()) {}
 
     // The next batch to sample, or kNone once no more are wanted.
@@ -164,8 +165,10 @@ class Batches {
   private:
     bool done() {
         stopped_ = options_.stop != nullptr && *options_.stop;
+        // Compared in the limit's own unit, which any limit fits.
         const bool timeUp = options_.timeLimit.count() > 0 &&
-                            std::chrono::steady_clock::now() - start_ >= options_.timeLimit;
+                            std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start_) >= options_.timeLimit;
         return stopped_ || timeUp || added_ >= limit_ ||
                precise(total_, setup_, options_.targetStandardError);
     }

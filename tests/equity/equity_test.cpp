@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "equity/sampling.h"
 #include "equity_cases.h"
 
 namespace holdem {
@@ -198,44 +202,64 @@ TEST(EquityTest, EachHandOfARangeHasItsOwnEquityOnRequest) {
     EXPECT_TRUE(result.players[1].hands.size() == 1);
 }
 
-TEST(EquityTest, AStopGivesAResultThatSaysSo) {
+TEST(EquityTest, AStopBeforeTheStartCountsNothingAndSaysSo) {
     const std::atomic<bool> stop{true};
-    const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
+    const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc,JJ")};
     for (EquityMethod method : {EquityMethod::Exact, EquityMethod::Sampling}) {
         EquityOptions options;
         options.method = method;
         options.stop = &stop;
+        options.handEquities = true;
         const EquityResult result = calculateEquity(ranges, {}, {}, options);
         EXPECT_TRUE(result.stopped);
         EXPECT_FALSE(result.exact);
+        EXPECT_EQ(result.method, method);
+        EXPECT_EQ(result.showdowns, 0U);
+        for (const PlayerEquity& player : result.players) {
+            // Nothing counted is an equity of 0, not a division by nothing.
+            EXPECT_EQ(player.equity, 0.0);
+            EXPECT_EQ(player.wins, 0U);
+            for (const HandEquity& hand : player.hands) EXPECT_EQ(hand.equity, 0.0);
+        }
     }
 }
 
 TEST(EquityTest, AStopHalfWayKeepsOnlyWholeDealsOrBatches) {
-    // Ranges of many deals, stopped from the progress callback after the first piece or batch.
+    // Ranges of many deals, stopped from the progress callback after some pieces or batches.
     const auto ranges = std::vector{parseRange("QQ+"), parseRange("AKs,AQs")};
     const auto board = codesOf({"2h", "7h", "Tc"});
     EquityOptions exactly;
     exactly.method = EquityMethod::Exact;
     const EquityResult whole = calculateEquity(ranges, board, {}, exactly);
     for (EquityMethod method : {EquityMethod::Exact, EquityMethod::Sampling}) {
-        std::atomic<bool> stop{false};
-        EquityOptions options;
-        options.method = method;
-        options.targetStandardError = 0;
-        options.threads = 2;
-        options.stop = &stop;
-        options.progress = [&](double) { stop = true; };
-        const EquityResult result = calculateEquity(ranges, board, {}, options);
-        EXPECT_TRUE(result.stopped);
-        EXPECT_LE(result.showdowns, method == EquityMethod::Exact ? whole.showdowns : 1u << 30);
-        for (const PlayerEquity& player : result.players) {
-            // Nothing torn: no more won than was played.
-            EXPECT_LE(player.wins, result.showdowns);
-            EXPECT_LE(player.tieShares, result.showdowns * kPotShares);
-            std::uint64_t categories = 0;
-            for (std::uint64_t count : player.categories) categories += count;
-            EXPECT_EQ(categories, result.showdowns);
+        for (const int calls : {1, 3, 10}) {
+            SCOPED_TRACE(std::to_string(calls) + " progress calls");
+            std::atomic<bool> stop{false};
+            std::atomic<int> seen{0};
+            EquityOptions options;
+            options.method = method;
+            options.targetStandardError = 0;
+            options.threads = 2;
+            options.stop = &stop;
+            options.progress = [&](double) {
+                if (++seen == calls) stop = true;
+            };
+            const EquityResult result = calculateEquity(ranges, board, {}, options);
+            EXPECT_TRUE(result.stopped);
+            EXPECT_LE(result.showdowns,
+                      method == EquityMethod::Exact ? whole.showdowns : std::uint64_t{1} << 30);
+            std::uint64_t shares = 0;
+            for (const PlayerEquity& player : result.players) {
+                // Nothing torn: no more won than was played, and every pot paid out whole.
+                EXPECT_LE(player.wins, result.showdowns);
+                EXPECT_GE(player.equity, 0.0);
+                EXPECT_LE(player.equity, 1.0);
+                shares += player.wins * kPotShares + player.tieShares;
+                std::uint64_t categories = 0;
+                for (std::uint64_t count : player.categories) categories += count;
+                EXPECT_EQ(categories, result.showdowns);
+            }
+            EXPECT_EQ(shares, result.showdowns * kPotShares);
         }
     }
 }
@@ -312,6 +336,377 @@ TEST(EquityTest, BadInputIsRefusedWithWhatIsWrong) {
     for (const auto& c : cases) {
         try {
             calculateEquity(c.ranges, c.board, c.dead);
+            ADD_FAILURE() << c.name;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST(EquityTest, AutomaticCountsExactlyWhatItEstimatesToTakeASecondOrLess) {
+    // Cases on either side of the estimate's second on one thread, each stopped before it starts:
+    // the method is chosen, and nothing is counted. The estimate's terms each move some row
+    // across: the classes the deals fall into, the seats, the boards left and the threads.
+    const struct {
+        const char* name;
+        std::vector<const char*> ranges;
+        std::vector<const char*> board;
+        unsigned threads;
+        EquityMethod method;
+    } cases[] = {
+        {"ranges a little inside the second",
+         {"99+,ATs+,KQs,AQo+", "22+,A2s+"},
+         {},
+         1,
+         EquityMethod::Exact},
+        {"ranges a little past it by their classes",
+         {"88+,ATs+,KJs+,AQo+", "22+,A2s+"},
+         {},
+         1,
+         EquityMethod::Sampling},
+        {"ranges past it by their fewest classes",
+         {"33+,A2s+,K9s+", "22+,A2s+"},
+         {},
+         1,
+         EquityMethod::Sampling},
+        {"ranges past it on one thread",
+         {"22+,A5s+,KTs+", "22+,A2s+"},
+         {},
+         1,
+         EquityMethod::Sampling},
+        {"the same inside it on two", {"22+,A5s+,KTs+", "22+,A2s+"}, {}, 2, EquityMethod::Exact},
+        {"three seats inside it",
+         {"QQ+,AKs", "JJ-99,AQs", "88-66,KQs"},
+         {},
+         1,
+         EquityMethod::Exact},
+        {"a flop inside it",
+         {"random", "22+,A2+,K2+", "AsKs"},
+         {"2h", "7h", "Tc"},
+         1,
+         EquityMethod::Exact},
+        {"a flop past it",
+         {"random", "random", "AsKs"},
+         {"2h", "7h", "Tc"},
+         1,
+         EquityMethod::Sampling},
+        {"too many deals to count", {"random", "random", "random"}, {}, 1, EquityMethod::Sampling},
+    };
+    const std::atomic<bool> stop{true};
+    for (const auto& c : cases) {
+        EquityOptions options;
+        options.threads = c.threads;
+        options.stop = &stop;
+        const EquityResult result = calculateEquity(rangesOf({c.name, c.ranges, c.board, {}}),
+                                                    codesOf(c.board), {}, options);
+        EXPECT_EQ(result.method, c.method) << c.name;
+        EXPECT_TRUE(result.stopped) << c.name;
+    }
+}
+
+TEST(EquityTest, AMethodAskedForIsTheMethodThatRuns) {
+    // An exact count estimated to take minutes is still exact when asked for, and a sampling of
+    // what Automatic would count at once is still sampled.
+    const std::atomic<bool> stop{true};
+    const struct {
+        const char* name;
+        std::vector<const char*> ranges;
+        EquityMethod method;
+    } cases[] = {
+        {"a long exact count", {"random", "random"}, EquityMethod::Exact},
+        {"a quick sampling", {"AhKh", "QsQd"}, EquityMethod::Sampling},
+    };
+    for (const auto& c : cases) {
+        EquityOptions options;
+        options.method = c.method;
+        options.threads = 1;
+        options.stop = &stop;
+        EXPECT_EQ(calculateEquity(rangesOf({c.name, c.ranges, {}, {}}), {}, {}, options).method,
+                  c.method)
+            << c.name;
+    }
+    const auto small = std::vector{parseRange("AhKh"), parseRange("QsQd")};
+    EXPECT_EQ(calculateEquity(small, codesOf({"2h", "7h", "Tc"}), {}).method, EquityMethod::Exact);
+}
+
+// A range of the first `hands` hands of random.
+std::vector<HoleCards> firstHands(std::size_t hands) {
+    std::vector<HoleCards> all = parseRange("random");
+    all.resize(hands);
+    return all;
+}
+
+TEST(EquityTest, AnExactCountTakesDealsUpToTheLimitAndRefusesMore) {
+    static_assert(kMostExactDeals == 250 * 200 * 200);
+    const struct {
+        const char* name;
+        std::vector<std::size_t> hands;
+        bool refused;
+    } cases[] = {
+        {"half the limit", {250, 200, 100}, false},
+        {"the limit", {250, 200, 200}, false},
+        {"a little more", {250, 200, 201}, true},
+        {"far more", {1'326, 1'326, 1'326}, true},
+    };
+    const std::atomic<bool> stop{true};
+    for (const auto& c : cases) {
+        std::vector<std::vector<HoleCards>> ranges;
+        for (const std::size_t hands : c.hands) ranges.push_back(firstHands(hands));
+        EquityOptions options;
+        options.method = EquityMethod::Exact;
+        options.stop = &stop;
+        if (c.refused) {
+            EXPECT_THROW(calculateEquity(ranges, {}, {}, options), std::invalid_argument) << c.name;
+        } else {
+            EXPECT_EQ(calculateEquity(ranges, {}, {}, options).method, EquityMethod::Exact)
+                << c.name;
+        }
+    }
+}
+
+// Ten fixed hands of no spade, and one of each of them as a range.
+const std::vector<const char*> kTenHands = {"AhKh", "QhJh", "Th9h", "8h7h", "6h5h",
+                                            "AcKc", "QcJc", "Tc9c", "8c7c", "6c5c"};
+
+TEST(EquityTest, TenPlayersAreCountedSeatForSeat) {
+    expectAgreesWithModel({"ten hands at the flop", kTenHands, {"2s", "3d", "4d"}, {}}, {1, 0});
+}
+
+TEST(EquityTest, TenPlayersTieUnderARoyalFlushOnTheBoard) {
+    const auto ranges = rangesOf({"", kTenHands, {}, {}});
+    const auto board = codesOf({"As", "Ks", "Qs", "Js", "Ts"});
+    const EquityResult exact = calculateEquity(ranges, board, {});
+    ASSERT_EQ(exact.showdowns, 1U);
+    for (const PlayerEquity& player : exact.players) {
+        EXPECT_EQ(player.wins, 0U);
+        EXPECT_EQ(player.tieShares, kPotShares / 10);
+        EXPECT_DOUBLE_EQ(player.equity, 0.1);
+    }
+    // Sampled, every showdown is the same ten-way tie: no error at all.
+    EquityOptions options;
+    options.method = EquityMethod::Sampling;
+    const EquityResult sampledTie = calculateEquity(ranges, board, {}, options);
+    EXPECT_GT(sampledTie.showdowns, 0U);
+    for (const PlayerEquity& player : sampledTie.players) {
+        EXPECT_EQ(player.tieShares, sampledTie.showdowns * (kPotShares / 10));
+        EXPECT_DOUBLE_EQ(player.equity, 0.1);
+        EXPECT_EQ(player.standardError, 0.0);
+    }
+}
+
+TEST(EquityTest, TheBoardIsCompletedFromTheCardsLeftOrRefused) {
+    // Ten hands hold twenty cards; the dead cards are the first of the others.
+    const auto ranges = rangesOf({"", kTenHands, {}, {}});
+    std::vector<CardCode> others;
+    for (const CardCode card : kAllCards) {
+        bool held = false;
+        for (const auto& range : ranges) held = held || range[0][0] == card || range[0][1] == card;
+        if (!held) others.push_back(card);
+    }
+    const struct {
+        const char* name;
+        std::size_t dead;
+        std::uint64_t showdowns;  // 0: refused
+    } cases[] = {
+        {"four cards left", 28, 0},
+        {"five cards left", 27, 1},
+        {"fourteen cards left", 18, 2'002},
+    };
+    for (const auto& c : cases) {
+        const std::vector<CardCode> dead(others.begin(),
+                                         others.begin() + static_cast<std::ptrdiff_t>(c.dead));
+        for (EquityMethod method : {EquityMethod::Exact, EquityMethod::Sampling}) {
+            EquityOptions options;
+            options.method = method;
+            options.maxShowdowns = 1;
+            if (c.showdowns == 0) {
+                EXPECT_THROW(calculateEquity(ranges, {}, dead, options), std::invalid_argument)
+                    << c.name;
+            } else if (method == EquityMethod::Exact) {
+                EXPECT_EQ(calculateEquity(ranges, {}, dead, options).showdowns, c.showdowns)
+                    << c.name;
+            } else {
+                EXPECT_GT(calculateEquity(ranges, {}, dead, options).showdowns, 0U) << c.name;
+            }
+        }
+    }
+}
+
+TEST(EquityTest, SamplingCountsWholeBatchesUpToTheLimit) {
+    constexpr std::uint64_t kBatch = equity::kShowdownsPerBatch;
+    const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
+    const struct {
+        const char* name;
+        std::uint64_t limit;
+        std::uint64_t showdowns;
+    } cases[] = {
+        {"no showdown asked for", 0, kBatch},
+        {"one", 1, kBatch},
+        {"a batch", kBatch, kBatch},
+        {"a batch and one", kBatch + 1, 2 * kBatch},
+        {"two batches", 2 * kBatch, 2 * kBatch},
+    };
+    for (const auto& c : cases) {
+        for (const unsigned threads : {1U, 3U}) {
+            EXPECT_EQ(sampled(ranges, {}, threads, 5, c.limit).showdowns, c.showdowns)
+                << c.name << ", " << threads << " threads";
+        }
+    }
+}
+
+TEST(EquityTest, SamplingStopsAtItsTimeLimit) {
+    const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
+    EquityOptions options;
+    options.method = EquityMethod::Sampling;
+    options.targetStandardError = 0;
+    options.maxShowdowns = 400 * equity::kShowdownsPerBatch;
+    options.timeLimit = std::chrono::milliseconds(1);
+    options.threads = 1;
+    const EquityResult result = calculateEquity(ranges, {}, {}, options);
+    EXPECT_FALSE(result.stopped);
+    EXPECT_GE(result.showdowns, equity::kShowdownsPerBatch);
+    EXPECT_LT(result.showdowns, options.maxShowdowns);
+    // The largest limits are no limits: they neither overflow nor end the sampling early.
+    options.timeLimit = std::chrono::milliseconds::max();
+    options.maxShowdowns = 2 * equity::kShowdownsPerBatch;
+    EXPECT_EQ(calculateEquity(ranges, {}, {}, options).showdowns, options.maxShowdowns);
+    options.timeLimit = {};
+    options.maxShowdowns = ~std::uint64_t{0};
+    options.targetStandardError = 2e-3;
+    const EquityResult untilPrecise = calculateEquity(ranges, {}, {}, options);
+    EXPECT_GT(untilPrecise.showdowns, equity::kShowdownsPerBatch);
+}
+
+TEST(EquityTest, SamplingGoesOnUntilEveryPlayersErrorIsReached) {
+    // The second player's equity is nearest a half, so that its error is the last to fall to the
+    // target.
+    const auto ranges = std::vector{parseRange("7c2d"), parseRange("AsKs"), parseRange("3h2s")};
+    EquityOptions options;
+    options.method = EquityMethod::Sampling;
+    options.targetStandardError = 1.5e-3;
+    options.threads = 2;
+    const EquityResult result = calculateEquity(ranges, {}, {}, options);
+    const double second = result.players[1].standardError;
+    EXPECT_GT(second, result.players[0].standardError);
+    EXPECT_GT(second, result.players[2].standardError);
+    EXPECT_LE(second, options.targetStandardError);
+}
+
+TEST(EquityTest, TheStandardErrorOfASampleWithTiesIsThatOfItsShares) {
+    // Heads-up, a tie is of two: each showdown pays 1, 1/2 or 0, so the sample's mean of squares
+    // is (wins + ties / 4) / n.
+    const auto ranges = std::vector{parseRange("AsKd"), parseRange("AcKh")};
+    const EquityResult result = sampled(ranges, {}, 2, 3, 100'000);
+    const auto n = static_cast<double>(result.showdowns);
+    for (const PlayerEquity& player : result.players) {
+        const double ties = static_cast<double>(player.tieShares) / (kPotShares / 2);
+        ASSERT_GT(ties, 0.0);
+        const double mean = (static_cast<double>(player.wins) + ties / 2) / n;
+        const double meanOfSquares = (static_cast<double>(player.wins) + ties / 4) / n;
+        const double expected = std::sqrt((meanOfSquares - mean * mean) / (n - 1));
+        EXPECT_NEAR(player.standardError, expected, expected * 1e-9);
+    }
+}
+
+TEST(EquityTest, SamplingRangesThatOftenClashStaysExact) {
+    // Most deals of these share a card and are drawn again; the sample must stay unbiased.
+    const EquityCase cases[] = {
+        {"three ranges of aces and kings", {"AA,KK", "AA,KK,AK", "AK,KQ"}, {"2c", "7d", "9h"}, {}},
+        {"pairs against hands of their cards", {"AhAs,KhKs", "AhKh,AsKs,AhKs,QdJd"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ranges = rangesOf(c);
+        const auto board = codesOf(c.board);
+        EquityOptions exactly;
+        exactly.method = EquityMethod::Exact;
+        const EquityResult exact = calculateEquity(ranges, board, {}, exactly);
+        const EquityResult estimate = sampled(ranges, board, 2, 9, 100'000);
+        for (std::size_t p = 0; p < ranges.size(); ++p) {
+            EXPECT_NEAR(estimate.players[p].equity, exact.players[p].equity,
+                        4 * estimate.players[p].standardError)
+                << p;
+        }
+    }
+}
+
+TEST(EquityTest, SampledHandEquitiesLandNearTheExactOnes) {
+    const auto ranges = std::vector{parseRange("AA,KK,72o"), parseRange("QQ+,AKs")};
+    const auto board = codesOf({"2h", "7h", "Tc"});
+    EquityOptions options;
+    options.handEquities = true;
+    options.method = EquityMethod::Exact;
+    const EquityResult exact = calculateEquity(ranges, board, {}, options);
+    options.method = EquityMethod::Sampling;
+    options.targetStandardError = 0;
+    options.maxShowdowns = 400'000;
+    options.seed = 4;
+    const EquityResult estimate = calculateEquity(ranges, board, {}, options);
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+        ASSERT_EQ(estimate.players[p].hands.size(), exact.players[p].hands.size());
+        std::uint64_t showdowns = 0;
+        for (std::size_t h = 0; h < exact.players[p].hands.size(); ++h) {
+            const HandEquity& want = exact.players[p].hands[h];
+            const HandEquity& got = estimate.players[p].hands[h];
+            SCOPED_TRACE(textOfHoleCards(want.cards));
+            EXPECT_EQ(got.cards, want.cards);
+            showdowns += got.showdowns;
+            ASSERT_GT(got.showdowns, 1'000U);
+            // A share of the pot lies in [0, 1], so its variance is at most e (1 - e).
+            const double bound =
+                std::sqrt(want.equity * (1 - want.equity) / static_cast<double>(got.showdowns));
+            EXPECT_NEAR(got.equity, want.equity, 4 * bound + 1e-12);
+        }
+        EXPECT_EQ(showdowns, estimate.showdowns);
+    }
+}
+
+TEST(EquityTest, TheDefaultOptionsAreThoseTheContractGives) {
+    const EquityOptions options;
+    EXPECT_EQ(options.method, EquityMethod::Automatic);
+    EXPECT_EQ(options.targetStandardError, 1e-4);
+    EXPECT_EQ(options.maxShowdowns, 1'000'000'000U);
+    EXPECT_EQ(options.timeLimit.count(), 0);
+    EXPECT_EQ(options.seed, 0U);
+    EXPECT_EQ(options.threads, 0U);
+    EXPECT_FALSE(options.handEquities);
+    EXPECT_EQ(options.stop, nullptr);
+    // A default call of a sampled case is the call with those options spelt out.
+    const auto ranges = std::vector{parseRange("22+,A2s+,K2s+,Q8s+"), parseRange("22+,A2s+")};
+    EquityOptions quick;
+    quick.maxShowdowns = 2 * equity::kShowdownsPerBatch;
+    quick.threads = 1;
+    EquityOptions spelt = quick;
+    spelt.method = EquityMethod::Sampling;
+    spelt.seed = 0;
+    spelt.targetStandardError = 1e-4;
+    const EquityResult byDefault = calculateEquity(ranges, {}, {}, quick);
+    const EquityResult given = calculateEquity(ranges, {}, {}, spelt);
+    EXPECT_EQ(byDefault.method, EquityMethod::Sampling);
+    EXPECT_EQ(byDefault.players[0].wins, given.players[0].wins);
+    EXPECT_TRUE(byDefault.players[0].hands.empty());
+}
+
+TEST(EquityTest, OptionsNoCalculationCanFollowAreRefused) {
+    const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
+    const struct {
+        const char* name;
+        EquityOptions options;
+        const char* says;
+    } cases[] = {
+        {"a method outside the enumeration",
+         {.method = static_cast<EquityMethod>(7)},
+         "7 is not a method"},
+        {"a target that is not a number",
+         {.targetStandardError = std::numeric_limits<double>::quiet_NaN()},
+         "target standard error"},
+        {"a negative target", {.targetStandardError = -1e-3}, "target standard error"},
+        {"a negative time", {.timeLimit = std::chrono::milliseconds(-1)}, "time limit"},
+    };
+    for (const auto& c : cases) {
+        try {
+            calculateEquity(ranges, {}, {}, c.options);
             ADD_FAILURE() << c.name;
         } catch (const std::invalid_argument& error) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos)

@@ -91,6 +91,8 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
         {"AA,,KK", "\"\"", 4},
         {"AX", "\"AX\"", 1},
         {"AA, AKx", "\"AKx\"", 5},
+        {"AKsx", "\"AKsx\"", 1},
+        {"QQ+x", "\"QQ+x\"", 1},
         {"AAs", "\"AAs\"", 1},
         {"AhAh", "\"AhAh\"", 1},
         {"AhKx", "\"AhKx\"", 1},

@@ -47,7 +47,54 @@ BAD_CALLS = [
     ("exact of a str", lambda: holdem.equity(["AA", "KK"], exact="yes"), TypeError, "exact"),
     ("threads of zero", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=0), ValueError,
      "threads"),
+    ("threads past 32 bits", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=2**32),
+     ValueError, "not 4294967296"),
+    ("ragged rows", lambda: holdem.strengths([[114, 113, 112, 111, 110], [114, 113]]), TypeError,
+     "integer array"),
+    ("four columns", lambda: holdem.strengths(numpy.zeros((3, 4), int)), ValueError, "not (3, 4)"),
+    ("a negative code named as it is", lambda: holdem.strengths(numpy.array([[-1, 113, 112, 111, 110]],
+                                                                          numpy.int16)),
+     ValueError, "hands[0, 0]: -1 is not a card"),
+    ("a bad row past the first thread's", lambda: holdem.strengths(_with_bad_row(200_000, 150_000)),
+     ValueError, "hands[150000, 2]: 415 is not a card"),
+    ("strength past 32 bits", lambda: holdem.category(2**32 + 5), ValueError,
+     "4294967301 is not a strength"),
+    ("a bool as a card", lambda: holdem.strength([True, 113, 112, 111, 110]), TypeError,
+     "card 1: a card code must be an integer, not bool"),
+    ("a bad text in a hand", lambda: holdem.strength(["Ah", "Kh", "Qh", "Jh", "Tx"]), ValueError,
+     'card 5: "Tx" is not a card'),
+    ("a player of three cards", lambda: holdem.equity([["Ah", "Kh", "Qh"], "KK"]), ValueError,
+     "player 1 must hold 2 cards, not 3"),
+    ("one hole card", lambda: holdem.describe("Ah", "2c 3c 4c 5c 6c"), ValueError,
+     "hole must hold 2 cards, not 1"),
+    ("four table cards", lambda: holdem.describe("Ah Kd", "2c 3c 4c 5c"), ValueError,
+     "board must hold 5 cards, not 4"),
+    ("a bad range is a range's fault", lambda: holdem.equity(["AA", "KQx"]), ValueError,
+     'player 2: range "KQx"'),
 ]
+
+
+def _with_bad_row(rows, bad):
+    hands = numpy.tile(numpy.array([[114, 113, 112, 111, 110]], numpy.int32), (rows, 1))
+    hands[bad, 2] = 415
+    return hands
+
+
+GOOD_CALLS = [
+    # name, call, result
+    ("a five-card board", lambda: holdem.equity(["AhKh", "QsQd"], "2c 3d 4h 5s 9c").equities.tolist(),
+     [1.0, 0.0]),
+    ("the most threads a count holds", lambda: holdem.strengths([[114, 113, 112, 111, 110]],
+                                                                threads=2**32 - 1).tolist(),
+     [holdem.STRONGEST_HAND]),
+    ("equity on the most threads", lambda: holdem.equity(["AhKh", "QsQd"], "2c 3d 4h 5s 9c",
+                                                          threads=2**32 - 1).exact, True),
+]
+
+
+@pytest.mark.parametrize("name, call, result", GOOD_CALLS, ids=[row[0] for row in GOOD_CALLS])
+def test_good_input_gives_its_result(name, call, result):
+    assert call() == result
 
 
 @pytest.mark.parametrize("name, call, exception, words", BAD_CALLS, ids=[row[0] for row in BAD_CALLS])

@@ -81,11 +81,14 @@ struct PlayerEquity {
 
 struct EquityResult {
     std::vector<PlayerEquity> players;
+    // The method that ran: Exact or Sampling, the one Automatic chose.
+    EquityMethod method = EquityMethod::Exact;
     std::uint64_t showdowns = 0;
     // True when every deal was counted: the figures are exact integer counts, the same on every
     // machine and with any number of threads.
     bool exact = false;
-    // True when the stop token ended the calculation. A stopped sampling is a valid estimate
+    // True when the stop flag ended the calculation, or was set before it began, when nothing is
+    // counted and each equity is 0. A stopped sampling is a valid estimate
     // from the showdowns counted; a stopped enumeration counts only the deals of hole cards whose
     // every board it counted, so its figures are exact for them but not an estimate of the whole.
     bool stopped = false;
@@ -99,7 +102,9 @@ struct EquityResult {
 // any number of threads. Throws std::invalid_argument, saying what is wrong, for a code that is not
 // a card, a card given twice, fewer than kMinPlayers or more than kMaxPlayers players, more than
 // kBestHandCards board cards, a range with a hand twice or no hand left, or ranges that leave no
-// possible deal; and, having counted nothing it returns, for an exact count of more than
+// possible deal, or options of a method outside EquityMethod, a target standard error that is
+// negative or not a number, or a negative time limit; and, having counted nothing it returns, for
+// an exact count of more than
 // kMostExactDeals deals of hole cards, or a sampling of ranges that share a card in all but fewer
 // than one in kMostDrawsPerDeal deals drawn.
 HOLDEM_EQUITY_API EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,

@@ -62,7 +62,9 @@ unsigned quotaCpus() {
 unsigned usableCpus() {
     unsigned cpus = affinityCpus();
     if (cpus == 0) cpus = std::thread::hardware_concurrency();
-    const unsigned quota = quotaCpus();
+    // Read once: the quota is set from outside the process and is read from files, which would
+    // cost a small calculation more than the calculation itself; the affinity is asked every time.
+    static const unsigned quota = quotaCpus();
     if (quota != 0) cpus = cpus == 0 ? quota : std::min(cpus, quota);
     return std::max(1U, cpus);
 }

@@ -18,7 +18,7 @@ namespace holdem {
 inline constexpr unsigned kMostThreads = 256;
 
 // The CPUs that the process may run on: those of its affinity set, fewer when a control group
-// sets it a quota (rounded up); at least 1.
+// sets it a quota (rounded up, and read at the first call); at least 1.
 HOLDEM_EQUITY_API unsigned usableCpus();
 
 // The threads to start for `asked` threads (0 for usableCpus()) and work of `pieces` pieces that

@@ -2,7 +2,9 @@
 #include "holdem/equity/range.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include "holdem/cards/card_text.h"
 
@@ -56,6 +58,19 @@ HandKind kindOf(std::string_view text) {
 constexpr std::string_view kClassHelp =
     "is not a hand: write AA, AKs, AKo, AK, QQ+, A2s+, 99-66, KQs-K9s, AhKh or random";
 
+// The most characters of the text, and of an item, that a message quotes: a text of any length
+// gives a message of bounded length.
+constexpr std::size_t kMostQuotedText = 60;
+constexpr std::size_t kMostQuotedItem = 24;
+
+// At most `most` characters of the text, those around `at` when it is longer, marked where cut.
+std::string excerptOf(std::string_view text, std::size_t at, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    const std::size_t first = std::min(at > most / 2 ? at - most / 2 : 0, text.size() - most);
+    return (first > 0 ? "..." : "") + std::string(text.substr(first, most)) +
+           (first + most < text.size() ? "..." : "");
+}
+
 // An item of the text, found at position `at` of it, for the messages that refuse it.
 struct Item {
     std::string_view text;
@@ -63,9 +78,9 @@ struct Item {
     std::string_view item;
 
     [[noreturn]] void refuse(std::string_view why) const {
-        throw std::invalid_argument("range \"" + std::string(text) + "\": \"" + std::string(item) +
-                                    "\" at character " + std::to_string(at + 1) + " " +
-                                    std::string(why));
+        throw std::invalid_argument("range \"" + excerptOf(text, at, kMostQuotedText) + "\": \"" +
+                                    excerptOf(item, 0, kMostQuotedItem) + "\" at character " +
+                                    std::to_string(at + 1) + " " + std::string(why));
     }
 };
 
@@ -157,7 +172,14 @@ std::string textOfHoleCards(HoleCards cards) {
 }
 
 std::vector<HoleCards> parseRange(std::string_view text) {
+    // Each item's hands are marked as they come, so that time and memory grow with the text
+    // only, however often its items repeat one another.
+    std::array<std::array<bool, kDeckSize>, kDeckSize> named{};
+    const auto indexOf = [](CardCode card) {
+        return static_cast<std::size_t>((suitOf(card) - kHearts) * kRanks + rankOf(card) - kTwo);
+    };
     std::vector<HoleCards> hands;
+    std::vector<HoleCards> ofItem;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -165,12 +187,17 @@ std::vector<HoleCards> parseRange(std::string_view text) {
         std::size_t end = comma;
         while (begin < end && isBlank(text[begin])) ++begin;
         while (end > begin && isBlank(text[end - 1])) --end;
-        addItem({text, begin, text.substr(begin, end - begin)}, hands);
+        ofItem.clear();
+        addItem({text, begin, text.substr(begin, end - begin)}, ofItem);
+        for (const HoleCards& hand : ofItem) {
+            bool& seen = named[indexOf(hand[0])][indexOf(hand[1])];
+            if (!seen) hands.push_back(hand);
+            seen = true;
+        }
         if (comma == text.size()) break;
         start = comma + 1;
     }
     std::sort(hands.begin(), hands.end());
-    hands.erase(std::unique(hands.begin(), hands.end()), hands.end());
     return hands;
 }
 

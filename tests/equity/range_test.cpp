@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -115,6 +116,28 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
             EXPECT_NE(message.find("character " + std::to_string(c.position)), std::string::npos)
                 << c.text << ": " << message;
         }
+    }
+}
+
+TEST(RangeTest, LongTextsTakeTimeAndMemoryAsTheirLengthAndQuoteLittle) {
+    // A hundred thousand repeats name the hands of one; a text of a million characters that is
+    // not a range is answered with a message of a few lines.
+    std::string repeats;
+    for (int i = 0; i < 100'000; ++i) repeats += "random,QQ+,";
+    repeats += "AKs";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(parseRange(repeats).size(), 1'326U);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const std::string junk = "AA," + std::string(1'000'000, 'x') + ",KK";
+    try {
+        parseRange(junk);
+        ADD_FAILURE() << "parsed";
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        EXPECT_LT(message.size(), 200U);
+        EXPECT_NE(message.find("at character 4 "), std::string::npos) << message;
+        EXPECT_NE(message.find("\"xxxxxxxx"), std::string::npos) << message;
+        EXPECT_NE(message.find("..."), std::string::npos) << message;
     }
 }
 

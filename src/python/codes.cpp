@@ -12,15 +12,34 @@ namespace holdem::python {
 
 namespace {
 
+// The value as Python writes it, in ASCII, which any value has.
 std::string describe(py::handle value) {
-    return py::repr(value).cast<std::string>();
+    const auto written = py::reinterpret_steal<py::object>(PyObject_ASCII(value.ptr()));
+    if (!written) throw py::error_already_set();
+    return textOf(written, "the value");
 }
+
+// Reads the cards of `value` into `cards` as cardsOf does, reading no card past the `most`-th
+// but one.
+void readCards(py::handle value, std::string_view what, std::size_t most,
+               std::vector<CardCode>& cards);
 
 }  // namespace
 
-std::int64_t integerOf(py::handle value) {
+std::string textOf(py::handle text, std::string_view what) {
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    if (utf8 == nullptr) {
+        PyErr_Clear();
+        throw py::value_error(std::string(what) +
+                              " is not a text that can be read: it holds a lone surrogate");
+    }
+    return {utf8, static_cast<std::size_t>(size)};
+}
+
+std::int64_t integerOf(py::handle value, std::string_view what) {
     if (PyBool_Check(value.ptr()) != 0 || PyIndex_Check(value.ptr()) == 0) {
-        throw py::type_error("a card code must be an integer, not " +
+        throw py::type_error(std::string(what) + " must be an integer, not " +
                              std::string(Py_TYPE(value.ptr())->tp_name));
     }
     const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
@@ -33,28 +52,27 @@ std::int64_t integerOf(py::handle value) {
 }
 
 CardCode cardOf(py::handle value) {
-    if (py::isinstance<py::str>(value)) return cardOfText(value.cast<std::string>());
+    if (py::isinstance<py::str>(value)) return cardOfText(textOf(value, "the card"));
     const std::int64_t number = integerOf(value);
     if (!isCardInteger(number)) throw py::value_error(describe(value) + " is not a card");
     return static_cast<CardCode>(number);
 }
 
-std::vector<CardCode> cardsOf(py::handle value, std::string_view what) {
-    std::vector<py::object> items;
+namespace {
+
+void readCards(py::handle value, std::string_view what, std::size_t most,
+               std::vector<CardCode>& cards) {
+    py::object items;
     if (py::isinstance<py::str>(value)) {
-        for (const py::handle word : value.attr("split")()) {
-            items.push_back(py::reinterpret_borrow<py::object>(word));
-        }
+        items = value.attr("split")();
     } else if (py::isinstance<py::sequence>(value)) {
-        for (const py::handle item : value)
-            items.push_back(py::reinterpret_borrow<py::object>(item));
+        items = py::reinterpret_borrow<py::object>(value);
     } else {
         throw py::type_error(std::string(what) +
                              " must be a text of cards or a sequence of card codes, not " +
                              Py_TYPE(value.ptr())->tp_name);
     }
-    std::vector<CardCode> cards;
-    for (const py::object& item : items) {
+    for (const py::handle item : items) {
         const std::string where = std::string(what) + ", card " + std::to_string(cards.size() + 1);
         CardCode code{};
         try {
@@ -74,19 +92,29 @@ std::vector<CardCode> cardsOf(py::handle value, std::string_view what) {
             }
         }
         cards.push_back(code);
+        if (cards.size() > most) return;
     }
+}
+
+}  // namespace
+
+std::vector<CardCode> cardsOf(py::handle value, std::string_view what) {
+    std::vector<CardCode> cards;
+    readCards(value, what, kDeckSize, cards);
     return cards;
 }
 
 std::vector<CardCode> cardsOf(py::handle value, std::string_view what, std::size_t least,
                               std::size_t most) {
-    std::vector<CardCode> cards = cardsOf(value, what);
+    std::vector<CardCode> cards;
+    readCards(value, what, most, cards);
     if (cards.size() < least || cards.size() > most) {
         const std::string count = least == most
                                       ? std::to_string(least)
                                       : std::to_string(least) + " to " + std::to_string(most);
         throw py::value_error(std::string(what) + " must hold " + count + " cards, not " +
-                              std::to_string(cards.size()));
+                              (cards.size() > most ? std::to_string(most + 1) + " or more"
+                                                   : std::to_string(cards.size())));
     }
     return cards;
 }

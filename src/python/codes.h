@@ -20,7 +20,11 @@ constexpr bool isCardInteger(Integer value) {
 // The integer of a Python value: an int or any object with __index__, such as a NumPy integer,
 // but not a bool. Raises TypeError for anything else. An integer beyond 32 bits gives a value
 // that is not a card, so that the caller's ValueError names it as such.
-std::int64_t integerOf(pybind11::handle value);
+std::int64_t integerOf(pybind11::handle value, std::string_view what = "a card code");
+
+// The UTF-8 of a Python str. Raises ValueError, naming `what`, for a str that has no UTF-8, such
+// as one holding a lone surrogate.
+std::string textOf(pybind11::handle text, std::string_view what);
 
 // The code of one card: an integer (as integerOf) or the text of a card ("Ah"). Raises TypeError
 // for another type and ValueError for an integer or a text that is not a card.
@@ -29,10 +33,12 @@ CardCode cardOf(pybind11::handle value);
 // The cards of a hand or a board: a text of cards parted by blanks ("Ah Kh Qh Jh Th"), or a
 // sequence of cards as cardOf reads them. Raises TypeError for another type, and ValueError,
 // naming `what` and the card's position from 1, for a card that is not one or is there twice.
+// Each card is checked as it is read, so that a bad one ends the reading, and no more than the
+// 52 cards are read: the next is a repeat or no card.
 std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what);
 
 // The cards as cardsOf reads them, between `least` and `most` of them; raises ValueError saying
-// how many there must be otherwise.
+// how many there must be otherwise, having read at most one card more than `most`.
 std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what, std::size_t least,
                               std::size_t most);
 

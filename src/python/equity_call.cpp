@@ -25,7 +25,7 @@ std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
     const std::string what = "player " + std::to_string(index + 1);
     if (py::isinstance<py::str>(player)) {
         try {
-            return parseRange(player.cast<std::string>());
+            return parseRange(textOf(player, what));
         } catch (const std::invalid_argument& error) {
             throw py::value_error(what + ": " + error.what());
         }

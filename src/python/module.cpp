@@ -45,10 +45,10 @@ std::uint32_t strengthOf(const py::object& value) {
 // A count of threads from Python: None for every CPU the process may use.
 unsigned threadsOf(const py::object& threads) {
     if (threads.is_none()) return 0;
-    const std::int64_t count = integerOf(threads);
+    const std::int64_t count = integerOf(threads, "threads");
     if (count < 1 || count > std::numeric_limits<unsigned>::max()) {
         throw py::value_error("threads must be None or a positive number, not " +
-                              std::to_string(count));
+                              textOf(py::str(threads), "threads"));
     }
     return static_cast<unsigned>(count);
 }
@@ -147,7 +147,7 @@ in one row.)");
     module.def(
         "category_of",
         [](const py::object& strength) {
-            return static_cast<int>(categoryOfInteger(integerOf(strength)));
+            return static_cast<int>(categoryOfInteger(integerOf(strength, "strength")));
         },
         py::arg("strength"), "The category number, 0 to 8, of one strength.");
     module.def("categories_of", &categoriesOf, py::arg("strengths"),

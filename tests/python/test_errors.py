@@ -1,5 +1,6 @@
 """Bad input raises TypeError or ValueError that says what is wrong, and no input crashes, reads
 outside memory or hangs."""
+import itertools
 import pathlib
 
 import numpy
@@ -71,6 +72,26 @@ BAD_CALLS = [
      "board must hold 5 cards, not 4"),
     ("a bad range is a range's fault", lambda: holdem.equity(["AA", "KQx"]), ValueError,
      'player 2: range "KQx"'),
+    # Hostile input: each ends at once, with an error that names what is wrong.
+    ("a lone surrogate as a card", lambda: holdem.card("\ud800"), ValueError, "lone surrogate"),
+    ("a lone surrogate in a range", lambda: holdem.equity(["\ud800", "KK"]), ValueError,
+     "player 1 is not a text"),
+    ("a lone surrogate on the board", lambda: holdem.equity(["AA", "KK"], board="Ah \ud800"),
+     ValueError, "board, card 2"),
+    ("an endless hand", lambda: holdem.strength(itertools.count(102)), TypeError, "hand"),
+    ("a hand of ten million", lambda: holdem.strength(range(10**7)), ValueError,
+     "card 1: 0 is not a card"),
+    ("a board of a billion", lambda: holdem.equity(["AA", "KK"], board=range(102, 10**9)),
+     ValueError, "board must hold 0 to 5 cards, not 6 or more"),
+    ("dead cards of a billion", lambda: holdem.equity(["AA", "KK"], dead=range(102, 10**9)),
+     ValueError, "dead, card 14: 115 is not a card"),
+    ("threads of a float", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=1.5),
+     TypeError, "threads must be an integer"),
+    ("threads past 64 bits", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=2**64),
+     ValueError, "not 18446744073709551616"),
+    ("stderr not a number", lambda: holdem.equity(["AA", "KK"], stderr=float("nan")), ValueError,
+     "stderr must be a positive number"),
+    ("a strength of a float", lambda: holdem.category(1.5), TypeError, "strength must be an integer"),
 ]
 
 

@@ -192,7 +192,7 @@ def equity(
     Runs without the interpreter lock; Ctrl-C stops it within a fraction of a second with
     KeyboardInterrupt. Raises TypeError for a value of the wrong type, ValueError for bad cards
     or ranges (naming the player), fewer than 2 or more than 10 players, players who cannot all
-    be dealt, and an exact count of more than ten million deals of hole cards.
+    be dealt, and an exact count of more deals of hole cards than are counted exactly.
     """
     if exact is not None and not isinstance(exact, bool):
         raise TypeError(f"exact must be True, False or None, not {exact!r}")
@@ -217,6 +217,8 @@ def equity(
 def _number(value: typing.Any, name: str) -> float:
     if isinstance(value, bool) or not isinstance(value, (int, float, numpy.integer, numpy.floating)):
         raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    if not float(value) > 0:
+        raise ValueError(f"{name} must be a positive number, not {value}")
     return float(value)
 
 

@@ -65,6 +65,17 @@ void checkOptions(const EquityOptions& options) {
         throw std::invalid_argument("equity: the time limit must not be negative");
 }
 
+// Refuses an exact count whose memory, by its estimate, passes the options' bound.
+void refuseOverBound(double bytes, double bound) {
+    if (bytes <= bound) return;
+    constexpr double kMegabyte = 1 << 20;
+    throw std::invalid_argument("equity: an exact count of these ranges could hold " +
+                                std::to_string(static_cast<std::uint64_t>(bytes / kMegabyte)) +
+                                " MiB, more than the " +
+                                std::to_string(static_cast<std::uint64_t>(bound / kMegabyte)) +
+                                " MiB of maxExactBytes; sample them or raise the bound");
+}
+
 bool stopSet(const EquityOptions& options) {
     return options.stop != nullptr && *options.stop;
 }
@@ -78,31 +89,43 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
     const equity::Setup setup = equity::makeSetup(ranges, board, dead);
     const unsigned threads = threadsFor(options.threads, kMostThreads);
     const double deals = equity::dealsOf(setup);
-    if (options.method == EquityMethod::Exact && deals > static_cast<double>(kMostExactDeals))
-        throw std::invalid_argument("equity: the ranges give more than " +
-                                    std::to_string(kMostExactDeals) +
-                                    " deals to count exactly; sample them");
+    const auto bound = static_cast<double>(options.maxExactBytes);
+    const bool countable = deals <= static_cast<double>(kMostExactDeals);
+    if (options.method == EquityMethod::Exact) {
+        if (!countable)
+            throw std::invalid_argument("equity: the ranges give more than " +
+                                        std::to_string(kMostExactDeals) +
+                                        " deals to count exactly; sample them");
+        refuseOverBound(equity::dealBytes(deals), bound);
+    }
     bool exact = options.method == EquityMethod::Exact;
     if (options.method == EquityMethod::Automatic) {
-        // Exact when the count is estimated to take at most kAutomaticSeconds: first from the
-        // fewest classes the deals can fall into, then from the classes they do fall into.
+        // Exact when the count is estimated to take at most kAutomaticSeconds and to fit the
+        // bound of memory: first from the fewest classes the deals can fall into, then from the
+        // classes they do fall into.
         const auto changes = static_cast<double>(equity::suitChangesOf(setup).size());
-        exact = deals <= static_cast<double>(kMostExactDeals) &&
+        exact = countable && equity::dealBytes(deals) <= bound &&
                 equity::exactSeconds(setup, deals / changes, threads) <= kAutomaticSeconds;
     }
     equity::DealClasses classes;
     if (exact && options.method == EquityMethod::Automatic) {
-        classes = equity::classesOf(setup);
+        classes = equity::classesOf(setup, options.stop);
         const auto counted = static_cast<double>(classes.standing.size());
-        exact = equity::exactSeconds(setup, counted, threads) <= kAutomaticSeconds;
+        exact = equity::exactSeconds(setup, counted, threads) <= kAutomaticSeconds &&
+                equity::dealBytes(deals) + equity::countBytes(setup, counted) <= bound;
     }
     equity::Tally tally(setup);
     // A stop before the counting begins leaves nothing to count, and the deals unclassed.
     if (stopSet(options)) return resultOf(setup, tally, exact, true, options.handEquities);
-    if (exact && options.method == EquityMethod::Exact) classes = equity::classesOf(setup);
+    if (exact && options.method == EquityMethod::Exact) {
+        classes = equity::classesOf(setup, options.stop);
+        if (stopSet(options)) return resultOf(setup, tally, exact, true, options.handEquities);
+        const auto counted = static_cast<double>(classes.standing.size());
+        refuseOverBound(equity::dealBytes(deals) + equity::countBytes(setup, counted), bound);
+    }
     const bool finished = exact
                               ? equity::countEveryShowdown(setup, classes, threads, options, tally)
-                              : equity::sampleShowdowns(setup, threads, options, tally);
+                              : equity::sampleShowdowns(setup, threads, options, countable, tally);
     return resultOf(setup, tally, exact, !finished, options.handEquities);
 }
 

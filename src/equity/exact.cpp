@@ -15,12 +15,17 @@
 #include <bit>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "holdem/equity/threads.h"
 
 namespace holdem::equity {
 
 namespace {
+
+// How many deals or classes are set up between two looks at the stop flag: a look costs little
+// beside so many, and the flag is seen within a millisecond or so.
+constexpr std::size_t kStopCheckInterval = 1'024;
 
 // The count that takes one showdown away again, modulo 2^64.
 constexpr std::uint64_t kTakeAway = ~std::uint64_t{0};
@@ -44,8 +49,8 @@ inline constexpr auto kWaysToTake = [] {
     return ways;
 }();
 
-// What each seat met in one class of deals.
-using ClassCounts = std::array<SeatCounts, kMaxPlayers>;
+// What each seat met in one piece of a class of deals.
+using PieceCounts = std::array<SeatCounts, kMaxPlayers>;
 
 // A piece of work for one class of deals: the rank part of the completions whose lowest rank is
 // `lowest` (0 when the board is complete), or the flush part in one suit of the completions whose
@@ -59,6 +64,16 @@ struct Piece {
     // deal, the board and the dead cards as they are maps onto this one give the same counts.
     std::uint64_t times = 1;
 };
+
+// The places of a class's pieces: a rank part for each lowest rank, then a flush part for each
+// suit and each lowest card of it or none. Not every place of every class holds a piece.
+constexpr std::size_t kRankPlaces = kRanks;
+constexpr std::size_t kFlushPlacesOfSuit = kRanks + 1;
+constexpr std::size_t kPlacesOfClass = kRankPlaces + kSuits * kFlushPlacesOfSuit;
+
+// Which pieces a class has, in a byte a suit: how many suits the flush part of the suit stands
+// for, or 0 when it has none. Small, as a count holds one for every class at once.
+using FlushTimes = std::array<std::uint8_t, kSuits>;
 
 // Every deal of the setup, in the order of the seats' hands.
 void dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
@@ -159,27 +174,48 @@ int fewestForFlush(const Setup& setup, const Deal& deal, Suit suit) {
     return std::max(0, kBestHandCards - mostHeld - cardsOfSuit(setup.board.cards, suit));
 }
 
-// The pieces of every class: its rank part by the lowest rank, and the flush part of each suit that
-// stands for others and in which a player can reach five, by the lowest card of the suit.
-std::vector<Piece> piecesOf(const Setup& setup, const DealClasses& classes) {
-    std::vector<Piece> pieces;
+// The flush parts of every class: of each suit that stands for others and in which a player can
+// reach five. None once the stop flag, when given, is set.
+std::vector<FlushTimes> flushTimesOf(const Setup& setup, const DealClasses& classes,
+                                     const std::atomic<bool>* stop) {
+    std::vector<FlushTimes> flushTimes(classes.standing.size());
     for (std::size_t c = 0; c < classes.standing.size(); ++c) {
-        if (setup.missing == 0) {
-            pieces.push_back({c, false, 0, 0, 1});
-        } else {
-            for (Rank lowest = kTwo; lowest <= kAce; ++lowest)
-                pieces.push_back({c, false, 0, lowest, 1});
-        }
+        if (c % kStopCheckInterval == 0 && stop != nullptr && *stop) return {};
         const Deal& deal = classes.deals[classes.standing[c]];
         const auto times = timesOfSuits(setup, deal, classes.changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
-            const std::uint64_t t = times[static_cast<std::size_t>(suit - kHearts)];
-            if (t == 0 || fewestForFlush(setup, deal, suit) > setup.missing) continue;
-            for (Rank lowest = 0; lowest <= kAce; lowest = lowest == 0 ? kTwo : lowest + 1)
-                pieces.push_back({c, true, suit, lowest, t});
+            const auto at = static_cast<std::size_t>(suit - kHearts);
+            if (fewestForFlush(setup, deal, suit) <= setup.missing)
+                flushTimes[c][at] = static_cast<std::uint8_t>(times[at]);
         }
     }
-    return pieces;
+    return flushTimes;
+}
+
+// The piece at a place of a class, or none: the rank part by the lowest rank (only one, of
+// lowest rank 0, when the board is complete), and the flush part of each suit that has one.
+std::optional<Piece> pieceAt(const Setup& setup, const FlushTimes& flushTimes,
+                             std::size_t dealClass, std::size_t place) {
+    if (place < kRankPlaces) {
+        if (setup.missing == 0) {
+            if (place != 0) return std::nullopt;
+            return Piece{dealClass, false, 0, 0, 1};
+        }
+        return Piece{dealClass, false, 0, kTwo + static_cast<Rank>(place), 1};
+    }
+    const std::size_t flushPlace = place - kRankPlaces;
+    const std::size_t suit = flushPlace / kFlushPlacesOfSuit;
+    const std::size_t lowest = flushPlace % kFlushPlacesOfSuit;
+    if (flushTimes[suit] == 0) return std::nullopt;
+    return Piece{dealClass, true, kHearts + static_cast<Suit>(suit),
+                 lowest == 0 ? 0 : kTwo + static_cast<Rank>(lowest - 1), flushTimes[suit]};
+}
+
+// How many pieces a class has.
+std::size_t pieceCountOf(const Setup& setup, const FlushTimes& flushTimes) {
+    std::size_t count = setup.missing == 0 ? 1 : kRankPlaces;
+    for (const std::uint8_t times : flushTimes) count += times != 0 ? kFlushPlacesOfSuit : 0;
+    return count;
 }
 
 // The deal that stands for a class, as one piece of it is counted: its setup, each seat's hole
@@ -377,19 +413,32 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup) {
     return changes;
 }
 
-DealClasses classesOf(const Setup& setup) {
+DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop) {
     DealClasses classes;
     Deal deal{};
     dealFrom(setup, 0, setup.known, deal, classes.deals);
     classes.changes = suitChangesOf(setup);
     std::map<ClassKey, std::size_t> classOfKey;
-    for (const Deal& each : classes.deals) {
-        const auto [at, added] =
-            classOfKey.emplace(classKeyOf(setup, each, classes.changes), classes.standing.size());
+    for (std::size_t d = 0; d < classes.deals.size(); ++d) {
+        if (d % kStopCheckInterval == 0 && stop != nullptr && *stop) return {};
+        const auto [at, added] = classOfKey.emplace(
+            classKeyOf(setup, classes.deals[d], classes.changes), classes.standing.size());
         if (added) classes.standing.push_back(classes.classOfDeal.size());
         classes.classOfDeal.push_back(at->second);
     }
     return classes;
+}
+
+double dealBytes(double deals) {
+    // The deals, the class of each and the map of classes, which has at most one for each deal;
+    // the vectors may have twice the room they use.
+    constexpr double kMapNodeBytes = sizeof(ClassKey) + sizeof(std::size_t) + 4 * sizeof(void*);
+    return deals * (2 * sizeof(Deal) + 4 * sizeof(std::size_t) + kMapNodeBytes);
+}
+
+double countBytes(const Setup& setup, double classes) {
+    const auto seats = static_cast<double>(setup.seats.size());
+    return classes * (seats * sizeof(SeatCounts) + 2 * sizeof(std::size_t) + sizeof(FlushTimes));
 }
 
 double dealsOf(const Setup& setup) {
@@ -410,43 +459,48 @@ double exactSeconds(const Setup& setup, double classes, unsigned threads) {
 
 bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned threads,
                         const EquityOptions& options, Tally& total) {
-    const std::vector<Piece> pieces = piecesOf(setup, classes);
+    const std::vector<FlushTimes> flushTimes = flushTimesOf(setup, classes, options.stop);
+    if (options.stop != nullptr && *options.stop) return false;
+    std::size_t pieceCount = 0;
+    for (const FlushTimes& times : flushTimes) pieceCount += pieceCountOf(setup, times);
+    const std::size_t places = flushTimes.size() * kPlacesOfClass;
+    const std::size_t seats = setup.seats.size();
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     std::mutex mutex;
     std::size_t done = 0;
-    std::vector<ClassCounts> counts(classes.standing.size());
+    // By class and seat. Each piece is added as it is counted, in any order, as the counts are
+    // integers modulo 2^64.
+    std::vector<SeatCounts> counts(classes.standing.size() * seats);
     std::vector<std::size_t> piecesDone(classes.standing.size());
-    runOnThreads(threadsFor(threads, pieces.size()), [&](unsigned) {
-        std::vector<ClassCounts> own(classes.standing.size());
-        for (std::size_t p = next++; p < pieces.size() && !stopped; p = next++) {
+    runOnThreads(threadsFor(threads, pieceCount), [&](unsigned) {
+        for (std::size_t p = next++; p < places && !stopped; p = next++) {
             if (options.stop != nullptr && *options.stop) {
                 stopped = true;
                 break;
             }
-            countPiece(setup, classes, pieces[p], own[pieces[p].dealClass].data());
+            const std::size_t c = p / kPlacesOfClass;
+            const std::optional<Piece> piece = pieceAt(setup, flushTimes[c], c, p % kPlacesOfClass);
+            if (!piece) continue;
+            PieceCounts counted{};
+            countPiece(setup, classes, *piece, counted.data());
             const std::lock_guard lock(mutex);
-            ++piecesDone[pieces[p].dealClass];
+            for (std::size_t seat = 0; seat < seats; ++seat)
+                counts[c * seats + seat].add(counted[seat]);
+            ++piecesDone[c];
             ++done;
             if (options.progress)
-                options.progress(static_cast<double>(done) / static_cast<double>(pieces.size()));
-        }
-        const std::lock_guard lock(mutex);
-        for (std::size_t c = 0; c < counts.size(); ++c) {
-            for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
-                counts[c][seat].add(own[c][seat]);
+                options.progress(static_cast<double>(done) / static_cast<double>(pieceCount));
         }
     });
     // A class whose pieces were not all counted holds a sum modulo 2^64 that means nothing yet.
-    std::vector<std::size_t> piecesOfClass(classes.standing.size());
-    for (const Piece& piece : pieces) ++piecesOfClass[piece.dealClass];
     for (std::size_t d = 0; d < classes.deals.size(); ++d) {
         const std::size_t c = classes.classOfDeal[d];
-        if (piecesDone[c] != piecesOfClass[c]) continue;
-        for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
-            total.hands[setup.seats[seat].firstTally + classes.deals[d][seat]].add(
-                counts[c][seat].pots);
-            total.seats[seat].add(counts[c][seat]);
+        if (piecesDone[c] != pieceCountOf(setup, flushTimes[c])) continue;
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            const SeatCounts& counted = counts[c * seats + seat];
+            total.hands[setup.seats[seat].firstTally + classes.deals[d][seat]].add(counted.pots);
+            total.seats[seat].add(counted);
         }
     }
     return !stopped;

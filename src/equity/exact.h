@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,8 +32,14 @@ double dealsOf(const Setup& setup);
 // are: those that map a class's deals onto one another.
 std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup);
 
-// Every deal of the setup in its class; assumes dealsOf(setup) <= kMostExactDeals.
-DealClasses classesOf(const Setup& setup);
+// Every deal of the setup in its class; assumes dealsOf(setup) <= kMostExactDeals. Returns no
+// class once the stop flag, when given, is set.
+DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop);
+
+// The most bytes that classesOf holds for a number of deals, and that counting holds beside the
+// deals for a number of classes.
+double dealBytes(double deals);
+double countBytes(const Setup& setup, double classes);
 
 // The seconds that counting every showdown is estimated to take on the given threads. The rule:
 // each class of deals costs one operation for each seat and each piece of a board, where the

@@ -63,7 +63,8 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
-void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally) {
+void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally,
+                 bool exactPossible) {
     Random random(seed, batch);
     const std::size_t seats = setup.seats.size();
     std::array<const PartialHand*, kMaxPlayers> partials{};
@@ -84,7 +85,8 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
                 throw std::invalid_argument(
                     "equity: the ranges share a card in nearly every deal (fewer than one in " +
                     std::to_string(kMostDrawsPerDeal) +
-                    " drawn has none), too few to sample; narrow them or count exactly");
+                    " drawn has none), too few to sample; narrow them" +
+                    (exactPossible ? " or count exactly" : ""));
             used = setup.known;
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
@@ -150,11 +152,11 @@ class Batches {
             ++added_;
             if (done()) {
                 finished_ = true;
+                if (options_.progress && !stopped_) options_.progress(1);
                 return;
             }
         }
-        if (options_.progress)
-            options_.progress(static_cast<double>(added_) / static_cast<double>(limit_));
+        if (options_.progress) options_.progress(fractionDone());
     }
 
     bool stopped() const { return stopped_; }
@@ -163,6 +165,25 @@ class Batches {
     std::uint64_t count() const { return limit_; }
 
   private:
+    // How far the sampling is towards the first limit it will reach, never less than before:
+    // the batches, the time, or the error, which falls with the square root of the showdowns.
+    double fractionDone() {
+        double fraction = static_cast<double>(added_) / static_cast<double>(limit_);
+        if (options_.timeLimit.count() > 0) {
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start_;
+            fraction =
+                std::max(fraction, spent.count() / static_cast<double>(options_.timeLimit.count()));
+        }
+        const double target = options_.targetStandardError;
+        double largest = 0;
+        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat)
+            largest = std::max(largest, standardErrorOf(total_, seat));
+        if (target > 0 && largest > 0) fraction = std::max(fraction, std::pow(target / largest, 2));
+        reported_ = std::max(reported_, std::min(fraction, 1.0));
+        return reported_;
+    }
+
     bool done() {
         stopped_ = options_.stop != nullptr && *options_.stop;
         // Compared in the limit's own unit, which any limit fits.
@@ -183,6 +204,7 @@ class Batches {
     bool stopped_ = false;
     std::mutex mutex_;
     std::uint64_t added_ = 0;  // always the first batches
+    double reported_ = 0;      // the greatest fraction done reported
     std::map<std::uint64_t, Tally> waiting_;
 };
 
@@ -202,13 +224,13 @@ double standardErrorOf(const Tally& tally, std::size_t seat) {
 }
 
 bool sampleShowdowns(const Setup& setup, unsigned threads, const EquityOptions& options,
-                     Tally& total) {
+                     bool exactPossible, Tally& total) {
     Batches batches(setup, options, total);
     runOnThreads(threadsFor(threads, batches.count()), [&](unsigned) {
         for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
              batch = batches.next()) {
             Tally tally(setup);
-            sampleBatch(setup, options.seed, batch, tally);
+            sampleBatch(setup, options.seed, batch, tally, exactPossible);
             batches.add(batch, std::move(tally));
         }
     });

@@ -58,19 +58,25 @@ bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, CardSet us
     return dealt;
 }
 
-// The cards of a player with one hand are known too, and may be given only once.
-void checkOneHandRanges(const std::vector<std::vector<HoleCards>>& ranges, CardSet known) {
+// The cards of a player with one hand are known too, and may be given only once: by seat, the
+// cards of its one hand, or none for a range of more.
+std::vector<CardSet> oneHandCardsOf(const std::vector<std::vector<HoleCards>>& ranges,
+                                    CardSet known) {
+    std::vector<CardSet> cards(ranges.size());
     for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
         if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
         if (ranges[seat].size() != 1) continue;
         for (CardCode card : checkedHand(seat, ranges[seat][0])) {
             if (holdsCard(known, card)) refuse("the card " + nameOf(card) + " is given twice");
             known = withCard(known, card);
+            cards[seat] = withCard(cards[seat], card);
         }
     }
+    return cards;
 }
 
-// The seat of a range: its hands that share no card with the known ones.
+// The seat of a range: its hands that share no card with `known`, the board, the dead cards and
+// the other players' single hands.
 Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known) {
     Seat out;
     std::vector<CardSet> seen;
@@ -86,7 +92,8 @@ Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known
     }
     if (out.hands.empty())
         refuse(playerName(seat) +
-               "'s range has no hand left once the board and the dead cards are out");
+               "'s range has no hand left once the board, the dead cards and the other players' "
+               "single hands are out");
     return out;
 }
 
@@ -122,9 +129,12 @@ Setup makeSetup(const std::vector<std::vector<HoleCards>>& ranges, std::span<con
     }
     for (CardCode card : dead) addKnown(card, setup.known);
     setup.missing = kBestHandCards - static_cast<int>(board.size());
-    checkOneHandRanges(ranges, setup.known);
+    const std::vector<CardSet> oneHand = oneHandCardsOf(ranges, setup.known);
     for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
-        setup.seats.push_back(seatOf(seat, ranges[seat], setup.known));
+        CardSet out = setup.known;
+        for (std::size_t other = 0; other < ranges.size(); ++other)
+            out |= other != seat ? oneHand[other] : 0;
+        setup.seats.push_back(seatOf(seat, ranges[seat], out));
         setup.seats.back().firstTally = setup.handCount;
         setup.handCount += setup.seats.back().hands.size();
     }

@@ -11,7 +11,9 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "child_process.h"
 #include "equity/sampling.h"
 #include "equity_cases.h"
 
@@ -202,6 +204,31 @@ TEST(EquityTest, EachHandOfARangeHasItsOwnEquityOnRequest) {
     EXPECT_TRUE(result.players[1].hands.size() == 1);
 }
 
+TEST(EquityTest, HandEquitiesListTheHandsThatAFixedHandLeaves) {
+    // A range's hands that share a card with another player's one hand are never dealt, and are
+    // not listed; every hand listed meets some showdown.
+    const struct {
+        const char* name;
+        const char* range;
+        std::size_t listed;
+    } cases[] = {
+        // TT+ less the pairs of the ace and king of hearts and of the ten on the board.
+        {"pairs against AhKh", "TT+", 30 - 6 - 3},
+        // Every hand of the 46 cards that neither the board nor AhKh holds.
+        {"random against AhKh", "random", 46 * 45 / 2},
+    };
+    for (const auto& c : cases) {
+        EquityOptions options;
+        options.handEquities = true;
+        options.method = EquityMethod::Exact;
+        const EquityResult result = calculateEquity({parseRange(c.range), parseRange("AhKh")},
+                                                    codesOf({"2c", "7d", "9s", "Tc"}), {}, options);
+        EXPECT_EQ(result.players[0].hands.size(), c.listed) << c.name;
+        for (const HandEquity& hand : result.players[0].hands)
+            EXPECT_GT(hand.showdowns, 0U) << c.name << ' ' << textOfHoleCards(hand.cards);
+    }
+}
+
 TEST(EquityTest, AStopBeforeTheStartCountsNothingAndSaysSo) {
     const std::atomic<bool> stop{true};
     const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc,JJ")};
@@ -345,9 +372,10 @@ TEST(EquityTest, BadInputIsRefusedWithWhatIsWrong) {
 }
 
 TEST(EquityTest, AutomaticCountsExactlyWhatItEstimatesToTakeASecondOrLess) {
-    // Cases on either side of the estimate's second on one thread, each stopped before it starts:
-    // the method is chosen, and nothing is counted. The estimate's terms each move some row
-    // across: the classes the deals fall into, the seats, the boards left and the threads.
+    // Cases on either side of the estimate's second on one thread, each stopped once it has
+    // counted a piece or a batch: the method is chosen, and little is counted. The estimate's
+    // terms each move some row across: the classes the deals fall into, the seats, the boards
+    // left and the threads.
     const struct {
         const char* name;
         std::vector<const char*> ranges;
@@ -393,11 +421,12 @@ TEST(EquityTest, AutomaticCountsExactlyWhatItEstimatesToTakeASecondOrLess) {
          EquityMethod::Sampling},
         {"too many deals to count", {"random", "random", "random"}, {}, 1, EquityMethod::Sampling},
     };
-    const std::atomic<bool> stop{true};
     for (const auto& c : cases) {
+        std::atomic<bool> stop{false};
         EquityOptions options;
         options.threads = c.threads;
         options.stop = &stop;
+        options.progress = [&](double) { stop = true; };
         const EquityResult result = calculateEquity(rangesOf({c.name, c.ranges, c.board, {}}),
                                                     codesOf(c.board), {}, options);
         EXPECT_EQ(result.method, c.method) << c.name;
@@ -455,6 +484,7 @@ TEST(EquityTest, AnExactCountTakesDealsUpToTheLimitAndRefusesMore) {
         for (const std::size_t hands : c.hands) ranges.push_back(firstHands(hands));
         EquityOptions options;
         options.method = EquityMethod::Exact;
+        options.maxExactBytes = ~std::uint64_t{0};
         options.stop = &stop;
         if (c.refused) {
             EXPECT_THROW(calculateEquity(ranges, {}, {}, options), std::invalid_argument) << c.name;
@@ -714,6 +744,92 @@ TEST(EquityTest, OptionsNoCalculationCanFollowAreRefused) {
         }
     }
 }
+
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+TEST(EquityTest, AnExactCountStaysWithinItsBoundOfMemory) {
+    // Each case in a child process that may take 2 GiB more: every one gets a result, stopped
+    // once the counting starts, or the refusal that names the bound, and never runs out.
+    const struct {
+        const char* name;
+        std::vector<const char*> ranges;
+        std::vector<const char*> board;
+        bool refused;
+    } cases[] = {
+        {"7.6 million deals at the turn",
+         {"random", "random", "KK"},
+         {"Ah", "7d", "9s", "Tc"},
+         true},
+        {"1.2 million deals at the flop", {"random", "random", "AhKh"}, {"2h", "7c", "9d"}, false},
+        {"7 million deals at the turn", {"random", "random", "QQ"}, {"Ah", "7c", "9d", "Ts"}, true},
+    };
+    for (const auto& c : cases) {
+        const int status = testing::statusOfChild([&] {
+            if (!testing::limitAddressSpace(std::size_t{2} << 30)) return 2;
+            std::atomic<bool> stop{false};
+            EquityOptions options;
+            options.method = EquityMethod::Exact;
+            options.threads = 2;
+            options.stop = &stop;
+            options.progress = [&](double) { stop = true; };
+            try {
+                const EquityResult result = calculateEquity(
+                    rangesOf({c.name, c.ranges, c.board, {}}), codesOf(c.board), {}, options);
+                return !c.refused && result.stopped ? 0 : 1;
+            } catch (const std::invalid_argument& error) {
+                const bool named =
+                    std::string(error.what()).find("maxExactBytes") != std::string::npos;
+                return c.refused && named ? 0 : 3;
+            } catch (const std::bad_alloc&) {
+                return 4;
+            }
+        });
+        if (status == 2) GTEST_SKIP() << "the address space cannot be limited here";
+        EXPECT_EQ(status, 0) << c.name;
+    }
+}
+
+TEST(EquityTest, AStopEndsTheCalculationAtOnceInEveryPhase) {
+    // Flags set at moments that fall in the setting up of slow cases (their deals, their classes,
+    // their pieces) and in their counting; each call ends soon after, however far it got.
+    const EquityCase cases[] = {
+        {"two random hands", {"random", "random"}, {}, {}},
+        {"two random hands and a fixed one at the flop",
+         {"random", "random", "AhKh"},
+         {"2d", "7c", "Ks"},
+         {}},
+    };
+    using Clock = std::chrono::steady_clock;
+    for (const auto& c : cases) {
+        const auto ranges = rangesOf(c);
+        const auto board = codesOf(c.board);
+        for (const int after : {1, 10, 40, 120, 400}) {
+            SCOPED_TRACE(std::string(c.name) + ", stopped after " + std::to_string(after) + " ms");
+            std::atomic<bool> stop{false};
+            std::atomic<bool> ended{false};
+            Clock::time_point stopped;
+            std::thread stopper([&] {
+                const auto until = Clock::now() + std::chrono::milliseconds(after);
+                while (!ended && Clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                stopped = Clock::now();
+                stop = true;
+            });
+            EquityOptions options;
+            options.method = EquityMethod::Exact;
+            options.threads = 2;
+            options.stop = &stop;
+            const EquityResult result = calculateEquity(ranges, board, {}, options);
+            const auto returned = Clock::now();
+            ended = true;
+            stopper.join();
+            EXPECT_TRUE(result.stopped);
+            EXPECT_LT(returned - stopped, std::chrono::milliseconds(50));
+        }
+    }
+}
+
+#endif
 
 }  // namespace
 }  // namespace holdem

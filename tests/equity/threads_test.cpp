@@ -15,14 +15,10 @@
 
 #if defined(__linux__)
 #include <sched.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <string>
 #include <thread>
+
+#include "child_process.h"
 #endif
 
 namespace holdem {
@@ -67,35 +63,13 @@ TEST(ThreadsTest, GivesWorkNoMoreThreadsThanItsPiecesOrTheMost) {
 
 #if defined(__linux__)
 
-// Runs `child` in a child process and gives its exit status, or -1 when it did not end of itself
-// within a minute, when it is killed.
-template <typename Child>
-int statusOfChild(Child child) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(60);
-        _exit(child());
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(ThreadsTest, EveryCpuIsThoseOfTheAffinitySet) {
     cpu_set_t all;
     CPU_ZERO(&all);
     ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
     for (const int cpus : {1, 2}) {
         if (CPU_COUNT(&all) < cpus) continue;
-        const int status = statusOfChild([&] {
+        const int status = testing::statusOfChild([&] {
             cpu_set_t narrowed;
             CPU_ZERO(&narrowed);
             for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < cpus; ++cpu) {
@@ -122,17 +96,6 @@ TEST(ThreadsTest, WorkGoesOnWhenTheSystemStartsNoMoreThreads) {
 
 #else
 
-// The bytes of address space the process has taken.
-std::size_t addressSpace() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field) {
-        std::size_t kilobytes = 0;
-        if (field == "VmSize:" && status >> kilobytes) return kilobytes * 1024;
-    }
-    return 0;
-}
-
 // True when the system refuses a thread before 64 are held at once.
 bool threadsRunOut() {
     std::atomic<bool> release{false};
@@ -154,10 +117,8 @@ bool threadsRunOut() {
 TEST(ThreadsTest, WorkGoesOnWhenTheSystemStartsNoMoreThreads) {
     // Exit 0: every piece ran once and the calculation gave a result or an exception; 1: it did
     // not; 2: the limit did not make the system refuse threads (as under an emulator).
-    const int status = statusOfChild([] {
-        const std::size_t taken = addressSpace();
-        const rlimit limit{taken + (24U << 20U), taken + (24U << 20U)};
-        if (taken == 0 || setrlimit(RLIMIT_AS, &limit) != 0 || !threadsRunOut()) return 2;
+    const int status = testing::statusOfChild([] {
+        if (!testing::limitAddressSpace(24U << 20U) || !threadsRunOut()) return 2;
         std::vector<std::atomic<int>> runs(64);
         runOnThreads(64, [&](unsigned i) { ++runs[i]; });
         for (const auto& run : runs) {

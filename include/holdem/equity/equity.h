@@ -49,6 +49,10 @@ struct EquityOptions {
     unsigned threads = 0;
     // Whether to give the equity of each hand of each player's range.
     bool handEquities = false;
+    // The most memory an exact count may hold, in bytes, by an estimate that bounds it from
+    // above: Exact refuses a count that could need more, and Automatic samples it. The default
+    // fits a small machine.
+    std::uint64_t maxExactBytes = std::uint64_t{1} << 30;
     // When given, a flag that any thread may set to end the calculation early; the result then
     // says so. It must outlive the call.
     const std::atomic<bool>* stop = nullptr;
@@ -74,8 +78,9 @@ struct PlayerEquity {
     std::uint64_t tieShares = 0;  // pot shares won in ties, in kPotShares of a pot
     // Showdowns at which the player's best hand was of each category, by HandCategory.
     std::array<std::uint64_t, kCategories> categories{};
-    // With handEquities, every hand of the player's range that a deal could give, in the order
-    // of parseRange; otherwise empty.
+    // With handEquities, every hand of the player's range that shares no card with the board,
+    // the dead cards or the hand of another player who holds only one, in the order of
+    // parseRange; otherwise empty.
     std::vector<HandEquity> hands;
 };
 
@@ -104,9 +109,9 @@ struct EquityResult {
 // kBestHandCards board cards, a range with a hand twice or no hand left, or ranges that leave no
 // possible deal, or options of a method outside EquityMethod, a target standard error that is
 // negative or not a number, or a negative time limit; and, having counted nothing it returns, for
-// an exact count of more than
-// kMostExactDeals deals of hole cards, or a sampling of ranges that share a card in all but fewer
-// than one in kMostDrawsPerDeal deals drawn.
+// an exact count of more than kMostExactDeals deals of hole cards or of more memory than
+// maxExactBytes, or a sampling of ranges that share a card in all but fewer than one in
+// kMostDrawsPerDeal deals drawn.
 HOLDEM_EQUITY_API EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                                                std::span<const CardCode> board,
                                                std::span<const CardCode> dead,

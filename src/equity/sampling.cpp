@@ -131,8 +131,9 @@ class Batches {
           options_(options),
           total_(total),
           // Rounded up without overflow, so that the largest count means no limit.
-          limit_(std::max<std::uint64_t>(1, options.maxShowdowns / kShowdownsPerBatch +
-                                                (options.maxShowdowns % kShowdownsPerBatch != 0))),
+          limit_(std::max<std::uint64_t>(
+              1, options.maxShowdowns / kShowdownsPerBatch +
+                     (options.maxShowdowns % kShowdownsPerBatch != 0 ? 1 : 0))),
           start_(std::chrono::steady_clock::now()) {}
 
     // The next batch to sample, or kNone once no more are wanted.

@@ -733,6 +733,9 @@ TEST(EquityTest, OptionsNoCalculationCanFollowAreRefused) {
          "target standard error"},
         {"a negative target", {.targetStandardError = -1e-3}, "target standard error"},
         {"a negative time", {.timeLimit = std::chrono::milliseconds(-1)}, "time limit"},
+        {"no memory for an exact count",
+         {.method = EquityMethod::Exact, .maxExactBytes = 0},
+         "more than the 0 MiB of maxExactBytes"},
     };
     for (const auto& c : cases) {
         try {
@@ -742,6 +745,35 @@ TEST(EquityTest, OptionsNoCalculationCanFollowAreRefused) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos)
                 << c.name << ": " << error.what();
         }
+    }
+}
+
+TEST(EquityTest, OptionsAtTheirExtremesGiveAResult) {
+    const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
+    const auto flop = codesOf({"2h", "7h", "Tc"});
+    const struct {
+        const char* name;
+        EquityOptions options;
+        std::uint64_t showdowns;  // 0: any number
+    } cases[] = {
+        {"forty thousand threads", {.method = EquityMethod::Exact, .threads = 40'000}, 990},
+        {"the most threads there are", {.method = EquityMethod::Exact, .threads = ~0U}, 990},
+        {"no showdown limit, an error target",
+         {.method = EquityMethod::Sampling,
+          .targetStandardError = 1e-2,
+          .maxShowdowns = ~std::uint64_t{0}},
+         0},
+        {"no memory for an exact count",
+         {.method = EquityMethod::Automatic, .targetStandardError = 1e-2, .maxExactBytes = 0},
+         0},
+    };
+    for (const auto& c : cases) {
+        const EquityResult result = calculateEquity(ranges, flop, {}, c.options);
+        EXPECT_FALSE(result.stopped) << c.name;
+        if (c.showdowns != 0) {
+            EXPECT_EQ(result.showdowns, c.showdowns) << c.name;
+        }
+        EXPECT_GT(result.showdowns, 0U) << c.name;
     }
 }
 

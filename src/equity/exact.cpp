@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <map>
 #include <mutex>
 #include <optional>
 
@@ -75,19 +74,21 @@ constexpr std::size_t kPlacesOfClass = kRankPlaces + kSuits * kFlushPlacesOfSuit
 // for, or 0 when it has none. Small, as a count holds one for every class at once.
 using FlushTimes = std::array<std::uint8_t, kSuits>;
 
-// Every deal of the setup, in the order of the seats' hands.
-void dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
-              std::vector<Deal>& deals) {
+// Every deal of the setup, in the order of the seats' hands; false when the stop flag, when given,
+// ended the search.
+bool dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
+              std::vector<Deal>& deals, const std::atomic<bool>* stop) {
     if (seat == setup.seats.size()) {
         deals.push_back(deal);
-        return;
+        return deals.size() % kStopCheckInterval != 0 || stop == nullptr || !*stop;
     }
     const Seat& s = setup.seats[seat];
     for (std::size_t j = 0; j < s.partials.size(); ++j) {
         if ((s.partials[j].cards & used) != 0) continue;
         deal[seat] = static_cast<std::uint16_t>(j);
-        dealFrom(setup, seat + 1, used | s.partials[j].cards, deal, deals);
+        if (!dealFrom(setup, seat + 1, used | s.partials[j].cards, deal, deals, stop)) return false;
     }
+    return true;
 }
 
 // A suit changed.
@@ -129,6 +130,14 @@ std::array<std::uint64_t, kSuits> timesOfSuits(
 
 // The key of a deal's class: the least, over the changes of suits, of its seats' cards changed.
 using ClassKey = std::array<CardCode, static_cast<std::size_t>(2 * kMaxPlayers)>;
+
+// A hash of a key, for the table of classes: FNV-1a over its codes.
+std::size_t hashOf(const ClassKey& key) {
+    std::uint64_t hash = 0xcbf2'9ce4'8422'2325;
+    for (const CardCode code : key)
+        hash = (hash ^ static_cast<std::uint32_t>(code)) * 0x100'0000'01b3;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
 
 ClassKey classKeyOf(const Setup& setup, const Deal& deal,
                     const std::vector<std::array<Suit, kSuits>>& changes) {
@@ -416,24 +425,37 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup) {
 DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop) {
     DealClasses classes;
     Deal deal{};
-    dealFrom(setup, 0, setup.known, deal, classes.deals);
+    if (!dealFrom(setup, 0, setup.known, deal, classes.deals, stop)) return {};
     classes.changes = suitChangesOf(setup);
-    std::map<ClassKey, std::size_t> classOfKey;
+    // The key of each class, found by its hash in a table of twice as many places as deals, so
+    // that the places are few to search and the table is freed at once.
+    std::vector<ClassKey> keys;
+    std::size_t places = 1;
+    while (places < 2 * classes.deals.size()) places *= 2;
+    constexpr std::size_t kFree = ~std::size_t{0};
+    std::vector<std::size_t> classOfPlace(places, kFree);
     for (std::size_t d = 0; d < classes.deals.size(); ++d) {
         if (d % kStopCheckInterval == 0 && stop != nullptr && *stop) return {};
-        const auto [at, added] = classOfKey.emplace(
-            classKeyOf(setup, classes.deals[d], classes.changes), classes.standing.size());
-        if (added) classes.standing.push_back(classes.classOfDeal.size());
-        classes.classOfDeal.push_back(at->second);
+        const ClassKey key = classKeyOf(setup, classes.deals[d], classes.changes);
+        std::size_t place = hashOf(key) & (places - 1);
+        while (classOfPlace[place] != kFree && keys[classOfPlace[place]] != key)
+            place = (place + 1) & (places - 1);
+        if (classOfPlace[place] == kFree) {
+            classOfPlace[place] = keys.size();
+            keys.push_back(key);
+            classes.standing.push_back(d);
+        }
+        classes.classOfDeal.push_back(classOfPlace[place]);
     }
     return classes;
 }
 
 double dealBytes(double deals) {
-    // The deals, the class of each and the map of classes, which has at most one for each deal;
-    // the vectors may have twice the room they use.
-    constexpr double kMapNodeBytes = sizeof(ClassKey) + sizeof(std::size_t) + 4 * sizeof(void*);
-    return deals * (2 * sizeof(Deal) + 4 * sizeof(std::size_t) + kMapNodeBytes);
+    // The deals, the class of each, the standing deal and the key of each class, which has at
+    // most one for each deal, and the table of places, up to four for each deal; the vectors may
+    // have twice the room they use.
+    return deals * (2 * sizeof(Deal) + 4 * sizeof(std::size_t) + 2 * sizeof(ClassKey) +
+                    4 * sizeof(std::size_t));
 }
 
 double countBytes(const Setup& setup, double classes) {
@@ -494,9 +516,12 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
         }
     });
     // A class whose pieces were not all counted holds a sum modulo 2^64 that means nothing yet.
+    std::vector<bool> whole(piecesDone.size());
+    for (std::size_t c = 0; c < whole.size(); ++c)
+        whole[c] = piecesDone[c] == pieceCountOf(setup, flushTimes[c]);
     for (std::size_t d = 0; d < classes.deals.size(); ++d) {
         const std::size_t c = classes.classOfDeal[d];
-        if (piecesDone[c] != pieceCountOf(setup, flushTimes[c])) continue;
+        if (!whole[c]) continue;
         for (std::size_t seat = 0; seat < seats; ++seat) {
             const SeatCounts& counted = counts[c * seats + seat];
             total.hands[setup.seats[seat].firstTally + classes.deals[d][seat]].add(counted.pots);

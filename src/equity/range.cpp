@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "holdem/cards/card_text.h"
 
@@ -180,6 +181,7 @@ std::vector<HoleCards> parseRange(std::string_view text) {
     };
     std::vector<HoleCards> hands;
     std::vector<HoleCards> ofItem;
+    std::unordered_set<std::string_view> seenItems;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -187,12 +189,17 @@ std::vector<HoleCards> parseRange(std::string_view text) {
         std::size_t end = comma;
         while (begin < end && isBlank(text[begin])) ++begin;
         while (end > begin && isBlank(text[end - 1])) --end;
-        ofItem.clear();
-        addItem({text, begin, text.substr(begin, end - begin)}, ofItem);
-        for (const HoleCards& hand : ofItem) {
-            bool& seen = named[indexOf(hand[0])][indexOf(hand[1])];
-            if (!seen) hands.push_back(hand);
-            seen = true;
+        // An item met before names no hand more: of the items, only the distinct ones, of which
+        // the grammar has a bounded number, make their hands.
+        const std::string_view item = text.substr(begin, end - begin);
+        if (seenItems.insert(item).second) {
+            ofItem.clear();
+            addItem({text, begin, item}, ofItem);
+            for (const HoleCards& hand : ofItem) {
+                bool& seen = named[indexOf(hand[0])][indexOf(hand[1])];
+                if (!seen) hands.push_back(hand);
+                seen = true;
+            }
         }
         if (comma == text.size()) break;
         start = comma + 1;

@@ -92,6 +92,11 @@ function(holdem_add_test target)
     holdem_target_options(${target})
     # Tests reach the headers of src/ as "eval/flush.h" or "app/input.h".
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    # Under an emulator, times are not the machine's and limits of memory are not kept: the
+    # tests that measure them say so and are skipped.
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        target_compile_definitions(${target} PRIVATE HOLDEM_TESTS_EMULATED)
+    endif()
     target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${arg_LABELS}")
 endfunction()

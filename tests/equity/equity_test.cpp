@@ -777,7 +777,10 @@ TEST(EquityTest, OptionsAtTheirExtremesGiveAResult) {
     }
 }
 
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Memory limits and times of a few milliseconds mean what they say only natively and without a
+// sanitizer, which reserves memory of its own and runs the code many times slower.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && \
+    !defined(HOLDEM_TESTS_EMULATED)
 
 TEST(EquityTest, AnExactCountStaysWithinItsBoundOfMemory) {
     // Each case in a child process that may take 2 GiB more: every one gets a result, stopped

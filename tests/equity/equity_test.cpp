@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -824,9 +825,19 @@ TEST(EquityTest, AnExactCountStaysWithinItsBoundOfMemory) {
     }
 }
 
+// The processor time that the process has spent, on all its threads.
+std::chrono::nanoseconds processTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 TEST(EquityTest, AStopEndsTheCalculationAtOnceInEveryPhase) {
     // Flags set at moments that fall in the setting up of slow cases (their deals, their classes,
-    // their pieces) and in their counting; each call ends soon after, however far it got.
+    // their pieces) and in their counting; each call ends soon after, however far it got. What
+    // is measured is the work done after the flag: the processor time of the calculation's two
+    // threads, at most 50 ms each, which a machine busy with other work does not lengthen as it
+    // does the time on the clock.
     const EquityCase cases[] = {
         {"two random hands", {"random", "random"}, {}, {}},
         {"two random hands and a fixed one at the flop",
@@ -834,25 +845,26 @@ TEST(EquityTest, AStopEndsTheCalculationAtOnceInEveryPhase) {
          {"2d", "7c", "Ks"},
          {}},
     };
+    constexpr unsigned kThreads = 2;
     using Clock = std::chrono::steady_clock;
-    // The time from the flag to the return, when it is set `after` into the call.
-    const auto latency = [](const auto& ranges, const auto& board, int after) {
+    // The processor time from the flag to the return, when it is set `after` into the call.
+    const auto workAfterStop = [](const auto& ranges, const auto& board, int after) {
         std::atomic<bool> stop{false};
         std::atomic<bool> ended{false};
-        Clock::time_point stopped;
+        std::chrono::nanoseconds stopped{};
         std::thread stopper([&] {
             const auto until = Clock::now() + std::chrono::milliseconds(after);
             while (!ended && Clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-            stopped = Clock::now();
+            stopped = processTime();
             stop = true;
         });
         EquityOptions options;
         options.method = EquityMethod::Exact;
-        options.threads = 2;
+        options.threads = kThreads;
         options.stop = &stop;
         const EquityResult result = calculateEquity(ranges, board, {}, options);
-        const auto returned = Clock::now();
+        const auto returned = processTime();
         ended = true;
         stopper.join();
         EXPECT_TRUE(result.stopped);
@@ -863,11 +875,8 @@ TEST(EquityTest, AStopEndsTheCalculationAtOnceInEveryPhase) {
         const auto board = codesOf(c.board);
         for (const int after : {1, 10, 40, 120, 400}) {
             SCOPED_TRACE(std::string(c.name) + ", stopped after " + std::to_string(after) + " ms");
-            // The least of three tries, as the machine may give the threads no core for a while.
-            auto least = latency(ranges, board, after);
-            for (int again = 0; again < 2 && least >= std::chrono::milliseconds(50); ++again)
-                least = std::min(least, latency(ranges, board, after));
-            EXPECT_LT(least, std::chrono::milliseconds(50));
+            EXPECT_LT(workAfterStop(ranges, board, after),
+                      kThreads * std::chrono::milliseconds(50));
         }
     }
 }

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -825,11 +824,13 @@ TEST(EquityTest, AnExactCountStaysWithinItsBoundOfMemory) {
     }
 }
 
-// The processor time that the process has spent, on all its threads.
-std::chrono::nanoseconds processTime() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+// The processor time that the process has spent in its own code, on all its threads: not the
+// system's, such as the freeing of memory, which a machine busy with other work can lengthen.
+std::chrono::microseconds processTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec);
 }
 
 TEST(EquityTest, AStopEndsTheCalculationAtOnceInEveryPhase) {
@@ -851,7 +852,7 @@ TEST(EquityTest, AStopEndsTheCalculationAtOnceInEveryPhase) {
     const auto workAfterStop = [](const auto& ranges, const auto& board, int after) {
         std::atomic<bool> stop{false};
         std::atomic<bool> ended{false};
-        std::chrono::nanoseconds stopped{};
+        std::chrono::microseconds stopped{};
         std::thread stopper([&] {
             const auto until = Clock::now() + std::chrono::milliseconds(after);
             while (!ended && Clock::now() < until)

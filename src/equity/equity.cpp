@@ -76,10 +76,6 @@ void refuseOverBound(double bytes, double bound) {
                                 " MiB of maxExactBytes; sample them or raise the bound");
 }
 
-bool stopSet(const EquityOptions& options) {
-    return options.stop != nullptr && *options.stop;
-}
-
 }  // namespace
 
 EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
@@ -108,21 +104,21 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                 equity::exactSeconds(setup, deals / changes, threads) <= kAutomaticSeconds;
     }
     equity::DealClasses classes;
-    if (exact && options.method == EquityMethod::Automatic) {
+    if (exact) {
         classes = equity::classesOf(setup, options.stop);
         const auto counted = static_cast<double>(classes.standing.size());
-        exact = equity::exactSeconds(setup, counted, threads) <= kAutomaticSeconds &&
-                equity::dealBytes(deals) + equity::countBytes(setup, counted) <= bound;
+        const double bytes = equity::dealBytes(deals) + equity::countBytes(setup, counted);
+        if (options.method == EquityMethod::Automatic) {
+            exact = equity::exactSeconds(setup, counted, threads) <= kAutomaticSeconds &&
+                    bytes <= bound;
+        } else {
+            refuseOverBound(bytes, bound);
+        }
     }
     equity::Tally tally(setup);
-    // A stop before the counting begins leaves nothing to count, and the deals unclassed.
-    if (stopSet(options)) return resultOf(setup, tally, exact, true, options.handEquities);
-    if (exact && options.method == EquityMethod::Exact) {
-        classes = equity::classesOf(setup, options.stop);
-        if (stopSet(options)) return resultOf(setup, tally, exact, true, options.handEquities);
-        const auto counted = static_cast<double>(classes.standing.size());
-        refuseOverBound(equity::dealBytes(deals) + equity::countBytes(setup, counted), bound);
-    }
+    // A stop before the counting begins leaves nothing counted, and the deals unclassed.
+    if (equity::stopRequested(options.stop))
+        return resultOf(setup, tally, exact, true, options.handEquities);
     const bool finished = exact
                               ? equity::countEveryShowdown(setup, classes, threads, options, tally)
                               : equity::sampleShowdowns(setup, threads, options, countable, tally);

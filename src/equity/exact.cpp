@@ -80,7 +80,7 @@ bool dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
               std::vector<Deal>& deals, const std::atomic<bool>* stop) {
     if (seat == setup.seats.size()) {
         deals.push_back(deal);
-        return deals.size() % kStopCheckInterval != 0 || stop == nullptr || !*stop;
+        return deals.size() % kStopCheckInterval != 0 || !stopRequested(stop);
     }
     const Seat& s = setup.seats[seat];
     for (std::size_t j = 0; j < s.partials.size(); ++j) {
@@ -189,7 +189,7 @@ std::vector<FlushTimes> flushTimesOf(const Setup& setup, const DealClasses& clas
                                      const std::atomic<bool>* stop) {
     std::vector<FlushTimes> flushTimes(classes.standing.size());
     for (std::size_t c = 0; c < classes.standing.size(); ++c) {
-        if (c % kStopCheckInterval == 0 && stop != nullptr && *stop) return {};
+        if (c % kStopCheckInterval == 0 && stopRequested(stop)) return {};
         const Deal& deal = classes.deals[classes.standing[c]];
         const auto times = timesOfSuits(setup, deal, classes.changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
@@ -232,14 +232,13 @@ std::size_t pieceCountOf(const Setup& setup, const FlushTimes& flushTimes) {
 struct StandingDeal {
     const Setup& setup;
     const Deal& deal;
-    std::size_t seats = 0;
     std::array<PartialHand, kMaxPlayers> hole{};
     CardSet used = 0;
     SeatCounts* into = nullptr;
 };
 
 StandingDeal standingDealOf(const Setup& setup, const Deal& deal, SeatCounts* into) {
-    StandingDeal standing{setup, deal, setup.seats.size(), {}, setup.known, into};
+    StandingDeal standing{setup, deal, {}, setup.known, into};
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
         standing.hole[seat] = setup.seats[seat].partials[deal[seat]];
         standing.used |= standing.hole[seat].cards;
@@ -281,7 +280,7 @@ void countRankMultisets(const RankCount& count, Rank rank, int missing, std::uin
     const StandingDeal& at = count.at;
     const FlushStrengths& flushes = count.flushes;
     if (missing == 0) {
-        const std::size_t seats = at.seats;
+        const std::size_t seats = at.setup.seats.size();
         std::array<std::uint32_t, kMaxPlayers> strength;  // NOLINT: the first `seats` are set
         std::array<std::uint32_t, kMaxPlayers> rankOnly;  // NOLINT: the first `seats` are set
         bool anyFlush = false;
@@ -311,14 +310,13 @@ void countRankMultisets(const RankCount& count, Rank rank, int missing, std::uin
 
 // The rank part for the completions whose lowest rank is `lowest` (0: the board is complete).
 void countRanks(const StandingDeal& at, Rank lowest) {
-    const CardsLeftOfRank left = cardsLeftOfRank(at.used, 0);
-    const RankCount count{at, left};
+    const RankCount count{at, cardsLeftOfRank(at.used, 0)};
     const Setup& setup = at.setup;
     if (lowest == 0) {
         countRankMultisets(count, kTwo, 0, 1, setup.board);
         return;
     }
-    const int ofLowest = left[static_cast<std::size_t>(lowest)];
+    const int ofLowest = count.left[static_cast<std::size_t>(lowest)];
     PartialHand board = setup.board;
     for (int taken = 1; taken <= std::min(ofLowest, setup.missing); ++taken) {
         board = withCard(board, makeCard(kHearts, lowest));
@@ -435,7 +433,7 @@ DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop) {
     constexpr std::size_t kFree = ~std::size_t{0};
     std::vector<std::size_t> classOfPlace(places, kFree);
     for (std::size_t d = 0; d < classes.deals.size(); ++d) {
-        if (d % kStopCheckInterval == 0 && stop != nullptr && *stop) return {};
+        if (d % kStopCheckInterval == 0 && stopRequested(stop)) return {};
         const ClassKey key = classKeyOf(setup, classes.deals[d], classes.changes);
         std::size_t place = hashOf(key) & (places - 1);
         while (classOfPlace[place] != kFree && keys[classOfPlace[place]] != key)
@@ -482,7 +480,7 @@ double exactSeconds(const Setup& setup, double classes, unsigned threads) {
 bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned threads,
                         const EquityOptions& options, Tally& total) {
     const std::vector<FlushTimes> flushTimes = flushTimesOf(setup, classes, options.stop);
-    if (options.stop != nullptr && *options.stop) return false;
+    if (stopRequested(options.stop)) return false;
     std::size_t pieceCount = 0;
     for (const FlushTimes& times : flushTimes) pieceCount += pieceCountOf(setup, times);
     const std::size_t places = flushTimes.size() * kPlacesOfClass;
@@ -497,7 +495,7 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
     std::vector<std::size_t> piecesDone(classes.standing.size());
     runOnThreads(threadsFor(threads, pieceCount), [&](unsigned) {
         for (std::size_t p = next++; p < places && !stopped; p = next++) {
-            if (options.stop != nullptr && *options.stop) {
+            if (stopRequested(options.stop)) {
                 stopped = true;
                 break;
             }

@@ -113,13 +113,6 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
     }
 }
 
-bool precise(const Tally& tally, const Setup& setup, double target) {
-    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
-        if (standardErrorOf(tally, seat) > target) return false;
-    }
-    return true;
-}
-
 // The batches handed out to the threads, and added to the total in their order until a rule of the
 // options stops them.
 class Batches {
@@ -177,22 +170,28 @@ class Batches {
                 std::max(fraction, spent.count() / static_cast<double>(options_.timeLimit.count()));
         }
         const double target = options_.targetStandardError;
-        double largest = 0;
-        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat)
-            largest = std::max(largest, standardErrorOf(total_, seat));
+        const double largest = largestError();
         if (target > 0 && largest > 0) fraction = std::max(fraction, std::pow(target / largest, 2));
         reported_ = std::max(reported_, std::min(fraction, 1.0));
         return reported_;
     }
 
+    // The largest of the players' standard errors so far.
+    double largestError() const {
+        double largest = 0;
+        for (std::size_t seat = 0; seat < setup_.seats.size(); ++seat)
+            largest = std::max(largest, standardErrorOf(total_, seat));
+        return largest;
+    }
+
     bool done() {
-        stopped_ = options_.stop != nullptr && *options_.stop;
+        stopped_ = stopRequested(options_.stop);
         // Compared in the limit's own unit, which any limit fits.
         const bool timeUp = options_.timeLimit.count() > 0 &&
                             std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - start_) >= options_.timeLimit;
         return stopped_ || timeUp || added_ >= limit_ ||
-               precise(total_, setup_, options_.targetStandardError);
+               largestError() <= options_.targetStandardError;
     }
 
     const Setup& setup_;

@@ -67,8 +67,7 @@ std::vector<CardSet> oneHandCardsOf(const std::vector<std::vector<HoleCards>>& r
         if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
         if (ranges[seat].size() != 1) continue;
         for (CardCode card : checkedHand(seat, ranges[seat][0])) {
-            if (holdsCard(known, card)) refuse("the card " + nameOf(card) + " is given twice");
-            known = withCard(known, card);
+            addKnown(card, known);
             cards[seat] = withCard(cards[seat], card);
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -28,6 +29,11 @@ struct Setup {
     int missing = 0;            // the board cards to come
     std::size_t handCount = 0;  // hands over all seats
 };
+
+// True when the caller's stop flag, if there is one, is set.
+inline bool stopRequested(const std::atomic<bool>* stop) {
+    return stop != nullptr && *stop;
+}
 
 // The setup of the inputs, as calculateEquity describes them; throws std::invalid_argument for
 // the inputs it refuses.

@@ -19,11 +19,6 @@ std::string describe(py::handle value) {
     return textOf(written, "the value");
 }
 
-// Reads the cards of `value` into `cards` as cardsOf does, reading no card past the `most`-th
-// but one.
-void readCards(py::handle value, std::string_view what, std::size_t most,
-               std::vector<CardCode>& cards);
-
 }  // namespace
 
 std::string textOf(py::handle text, std::string_view what) {
@@ -60,6 +55,8 @@ CardCode cardOf(py::handle value) {
 
 namespace {
 
+// Reads the cards of `value` into `cards` as cardsOf does, reading no card past the `most`-th
+// but one.
 void readCards(py::handle value, std::string_view what, std::size_t most,
                std::vector<CardCode>& cards) {
     py::object items;

@@ -92,18 +92,22 @@ void addEveryHand(std::vector<HoleCards>& hands) {
     }
 }
 
-// Two cards such as "AhKh".
+// Whether an item is written as cards are, a rank and then a suit ("AhKh", "Ah Kh", "10h9h"),
+// rather than as kinds of hand, whose second character is a rank.
+bool isWrittenAsCards(std::string_view item) {
+    return (item.size() >= 2 && suitOfCharacter(item[1]) != 0) || item.starts_with("10");
+}
+
+// Two cards such as "AhKh" or "Ah Kh".
 void addOneHand(const Item& item, std::vector<HoleCards>& hands) {
-    CardCode first = 0;
-    CardCode second = 0;
+    std::vector<CardCode> cards;
     try {
-        first = cardOfText(item.item.substr(0, 2));
-        second = cardOfText(item.item.substr(2, 2));
-    } catch (const std::invalid_argument&) {
-        item.refuse("is not two cards such as AhKh");
+        cards = cardsOfText(item.item);
+    } catch (const std::invalid_argument& error) {
+        item.refuse(std::string("is not two cards such as AhKh: ") + error.what());
     }
-    if (first == second) item.refuse("holds one card twice");
-    hands.push_back(holeCardsInRangeOrder(first, second));
+    if (cards.size() != 2) item.refuse("is not two cards such as AhKh");
+    hands.push_back(holeCardsInRangeOrder(cards[0], cards[1]));
 }
 
 // Two kinds joined by a dash: pairs such as "99-66", or such as "KQs-K9s" with one first rank.
@@ -142,7 +146,7 @@ void addItem(const Item& item, std::vector<HoleCards>& hands) {
     if (item.item.empty()) item.refuse("is empty: a comma must stand between two hands");
     if (item.item == "random") {
         addEveryHand(hands);
-    } else if (item.item.size() == 4 && suitOfCharacter(item.item[1]) != 0) {
+    } else if (isWrittenAsCards(item.item)) {
         addOneHand(item, hands);
     } else if (const auto dash = item.item.find('-'); dash != std::string_view::npos) {
         addSpan(item, dash, hands);

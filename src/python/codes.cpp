@@ -59,17 +59,20 @@ namespace {
 // but one.
 void readCards(py::handle value, std::string_view what, std::size_t most,
                std::vector<CardCode>& cards) {
-    py::object items;
     if (py::isinstance<py::str>(value)) {
-        items = value.attr("split")();
-    } else if (py::isinstance<py::sequence>(value)) {
-        items = py::reinterpret_borrow<py::object>(value);
-    } else {
+        try {
+            cards = cardsOfText(textOf(value, what));
+        } catch (const std::invalid_argument& error) {
+            throw py::value_error(std::string(what) + ", " + error.what());
+        }
+        return;
+    }
+    if (!py::isinstance<py::sequence>(value)) {
         throw py::type_error(std::string(what) +
                              " must be a text of cards or a sequence of card codes, not " +
                              Py_TYPE(value.ptr())->tp_name);
     }
-    for (const py::handle item : items) {
+    for (const py::handle item : value) {
         const std::string where = std::string(what) + ", card " + std::to_string(cards.size() + 1);
         CardCode code{};
         try {

@@ -26,19 +26,19 @@ std::int64_t integerOf(pybind11::handle value, std::string_view what = "a card c
 // as one holding a lone surrogate.
 std::string textOf(pybind11::handle text, std::string_view what);
 
-// The code of one card: an integer (as integerOf) or the text of a card ("Ah"). Raises TypeError
-// for another type and ValueError for an integer or a text that is not a card.
+// The code of one card: an integer (as integerOf) or the text of one card ("Ah", "10h"). Raises
+// TypeError for another type and ValueError for an integer or a text that is not a card.
 CardCode cardOf(pybind11::handle value);
 
-// The cards of a hand or a board: a text of cards parted by blanks ("Ah Kh Qh Jh Th"), or a
-// sequence of cards as cardOf reads them. Raises TypeError for another type, and ValueError,
+// The cards of a hand or a board: a text of cards as cardsOfText reads it ("AhKh", "Ah Kh Qh"),
+// or a sequence of cards as cardOf reads them. Raises TypeError for another type, and ValueError,
 // naming `what` and the card's position from 1, for a card that is not one or is there twice.
 // Each card is checked as it is read, so that a bad one ends the reading, and no more than the
 // 52 cards are read: the next is a repeat or no card.
 std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what);
 
 // The cards as cardsOf reads them, between `least` and `most` of them; raises ValueError saying
-// how many there must be otherwise, having read at most one card more than `most`.
+// how many there must be otherwise, having read at most one card of a sequence more than `most`.
 std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what, std::size_t least,
                               std::size_t most);
 

@@ -98,11 +98,30 @@ PYBIND11_MODULE(_holdem, module) {
             return cardOf(text);
         },
         py::arg("text"),
-        R"(The code of a card's text: a rank (2-9, T, J, Q, K, A) and a suit (h, c, d, s).
+        R"(The code of one card's text: a rank (2-9, T, J, Q, K, A, or 10) and a suit (h, c, d, s).
 
 card("Ah") is 114, the ace of hearts: a code is suit * 100 + rank, suits 1 hearts, 2 clubs,
 3 diamonds, 4 spades, ranks 2 to 14. Raises TypeError unless text is a str, ValueError
 unless it is the text of a card.)");
+    module.def(
+        "cards",
+        [](const py::object& text) {
+            if (!py::isinstance<py::str>(text)) {
+                throw py::type_error("a text of cards must be a str, not " +
+                                     std::string(Py_TYPE(text.ptr())->tp_name));
+            }
+            py::list codes;
+            for (const CardCode card : cardsOf(text, "cards")) codes.append(card);
+            return codes;
+        },
+        py::arg("text"),
+        R"(The codes of the cards of a text, in its order: cards("AhKd") and cards("Ah Kd") are
+[114, 313].
+
+Every call that takes cards reads a text this way: a rank (2-9, T, J, Q, K, A, or 10) then a
+suit (h, c, d, s), letters in either case, cards together or parted by blanks. Raises TypeError
+unless text is a str, ValueError naming the card at fault for a card that is not one or that
+comes twice.)");
     module.def(
         "card_text", [](const py::object& code) { return textOfCard(cardOf(code)); },
         py::arg("code"),
@@ -123,8 +142,8 @@ Raises TypeError unless code is an integer.)");
     module.def("strength", &strengthOf, py::arg("cards"),
                R"(The strength of one hand of 5, 6 or 7 cards: the strength of its best five.
 
-cards is a sequence of card codes or texts, or one text of cards parted by blanks, such as
-"Ah Kh Qh Jh Th". Strengths run from 1 to STRONGEST_HAND (a royal flush): of two hands
+cards is a sequence of card codes or texts of one card, or one text of cards as cards() reads
+it, such as "AhKhQhJhTh" or "Ah Kh Qh Jh Th". Strengths run from 1 to STRONGEST_HAND (a royal flush): of two hands
 the greater strength wins, and equal strengths tie. Raises TypeError for a card of the wrong
 type, ValueError for fewer than 5 or more than 7 cards, a code that is not a card or a card
 given twice, naming the card.)");

@@ -30,6 +30,10 @@ TEST(RangeTest, SmallTextsGiveExactlyTheirHands) {
         {"AhKh", {"AhKh"}},
         {"KhAh", {"AhKh"}},
         {"2c2d", {"2c2d"}},
+        {"Ah Kh", {"AhKh"}},
+        {"ah KH", {"AhKh"}},
+        {"10h9h", {"Th9h"}},
+        {"AhKh,Ah Kh, KhAh", {"AhKh"}},
         {"AhKh, AhKh ,AhKh", {"AhKh"}},
         {"tt", {"ThTc", "ThTd", "ThTs", "TcTd", "TcTs", "TdTs"}},
         {"AsKd,QQ-QQ", {"AsKd", "QhQc", "QhQd", "QhQs", "QcQd", "QcQs", "QdQs"}},
@@ -105,6 +109,8 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
         {"Random", "\"Random\"", 1},
         {"AKs AQs", "\"AKs AQs\"", 1},
         {"Ah", "\"Ah\"", 1},
+        {"AhKhQh", "\"AhKhQh\"", 1},
+        {"QQ, Ah K", "\"Ah K\"", 5},
     };
     for (const auto& c : cases) {
         try {

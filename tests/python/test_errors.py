@@ -77,7 +77,7 @@ BAD_CALLS = [
     ("a lone surrogate in a range", lambda: holdem.equity(["\ud800", "KK"]), ValueError,
      "player 1 is not a text"),
     ("a lone surrogate on the board", lambda: holdem.equity(["AA", "KK"], board="Ah \ud800"),
-     ValueError, "board, card 2"),
+     ValueError, "board is not a text that can be read"),
     ("an endless hand", lambda: holdem.strength(itertools.count(102)), TypeError, "hand"),
     ("a hand of ten million", lambda: holdem.strength(range(10**7)), ValueError,
      "card 1: 0 is not a card"),

@@ -19,7 +19,8 @@ using HoleCards = std::array<CardCode, 2>;
 // - "AA", a pair: its six hands; "QQ+" the pair and every higher one; "99-66" the pairs between.
 // - "AKs" the four suited hands, "AKo" the twelve offsuit ones, "AK" all sixteen; "A2s+" raises
 //   the second rank up to just below the first (A2s to AKs); "KQs-K9s" the second ranks between.
-// - "AhKh" one hand; "random" every one of the 1,326 hands.
+// - "AhKh" or "Ah Kh", two cards as cardsOfText reads them, one hand; "random" every one of the
+//   1,326 hands.
 // Ranks are 2-9, T, J, Q, K, A (letters in either case), suits h, c, d, s. Returns the hands
 // without repeats, ordered by their first card's code and then the second's. Throws
 // std::invalid_argument naming the item at fault and its position (1 for the first character)

@@ -16,7 +16,7 @@ import numpy
 import numpy.typing
 
 from holdem import _holdem
-from holdem._holdem import card, card_name, card_text, is_card, strength, strengths
+from holdem._holdem import card, card_name, card_text, cards, is_card, strength, strengths
 
 __all__ = [
     "MAX_PLAYERS",
@@ -28,6 +28,7 @@ __all__ = [
     "card",
     "card_name",
     "card_text",
+    "cards",
     "category",
     "classify",
     "describe",
@@ -122,7 +123,8 @@ _Cards = typing.Union[str, typing.Sequence[typing.Union[int, str]], numpy.typing
 def classify(hole: _Cards, board: _Cards) -> Classification:
     """Classifies two hole cards and five table cards as the holdem program does.
 
-    hole and board are sequences of card codes or texts, or texts of cards parted by blanks.
+    hole and board are sequences of card codes or texts of one card, or texts of cards as cards()
+    reads them ("AhKd", "Ah Kd").
     Returns the Classification. For a flush the kickers are the hole cards among the five best
     other than the top one and the lowest, as the program's sentence names them. Raises
     TypeError for a card of the wrong type, ValueError for a wrong number of cards, a code that

@@ -27,6 +27,8 @@ def program_sentences(hands):
     words = []
     for hole, board in hands:
         words += [str(code) for code in hole + board] + ["y"]
+    if "HOLDEM_PROGRAM" not in os.environ:
+        pytest.skip("the holdem program is not built beside the package")
     output = subprocess.run([os.environ["HOLDEM_PROGRAM"]], input=" ".join(words[:-1]) + " n\n",
                             capture_output=True, text=True, check=True).stdout
     # Each sentence is the line after the listing, which follows the last prompt's line end.

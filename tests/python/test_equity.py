@@ -77,13 +77,15 @@ def test_the_calculation_leaves_the_interpreter_to_other_threads():
             ticks.append(time.perf_counter())
             time.sleep(0.001)
 
-    ticker = threading.Thread(target=tick)
+    ticker = threading.Thread(target=tick, daemon=True)
     ticker.start()
-    start = time.perf_counter()
-    holdem.equity(["QQ+,AKs", "22+,A2s+,KTo+"], exact=True, threads=1)
-    end = time.perf_counter()
-    done.set()
-    ticker.join()
+    try:
+        start = time.perf_counter()
+        holdem.equity(["QQ+,AKs", "22+,A2s+,KTo+"], exact=True, threads=1)
+        end = time.perf_counter()
+    finally:
+        done.set()
+        ticker.join(timeout=10)
     assert sum(start < t < end for t in ticks) >= (end - start) / 0.01
 
 
@@ -99,10 +101,14 @@ def test_ctrl_c_stops_a_long_calculation_at_once():
     """)
     child = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, text=True,
                              env=dict(os.environ))
-    assert child.stdout.readline() == "started\n"
-    time.sleep(0.5)
-    sent = time.perf_counter()
-    child.send_signal(signal.SIGINT)
-    output, _ = child.communicate(timeout=10)
-    assert output.startswith("interrupted after")
-    assert time.perf_counter() - sent < 0.5
+    try:
+        assert child.stdout.readline() == "started\n"
+        time.sleep(0.5)
+        sent = time.perf_counter()
+        child.send_signal(signal.SIGINT)
+        output, _ = child.communicate(timeout=10)
+        assert output.startswith("interrupted after")
+        assert time.perf_counter() - sent < 0.5
+    finally:
+        child.kill()
+        child.wait()

@@ -1,6 +1,7 @@
 // Card codes read from Python values.
 #include "codes.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -116,6 +117,23 @@ std::vector<CardCode> cardsOf(py::handle value, std::string_view what, std::size
                               (cards.size() > most ? std::to_string(most + 1) + " or more"
                                                    : std::to_string(cards.size())));
     }
+    return cards;
+}
+
+std::vector<CardCode> holeAndBoardOf(py::handle hole, py::handle board, std::size_t least,
+                                     std::size_t most) {
+    std::vector<CardCode> cards = cardsOf(hole, "hole", 2, 2);
+    const std::vector<CardCode> tableCards = cardsOf(board, "board", least, most);
+    for (std::size_t i = 0; i < tableCards.size(); ++i) {
+        const auto repeated = std::find(cards.begin(), cards.end(), tableCards[i]);
+        if (repeated != cards.end()) {
+            throw py::value_error("board, card " + std::to_string(i + 1) + ": " +
+                                  textOfCard(tableCards[i]) + " (" + std::to_string(tableCards[i]) +
+                                  ") is hole card " + std::to_string(repeated - cards.begin() + 1) +
+                                  " again");
+        }
+    }
+    cards.insert(cards.end(), tableCards.begin(), tableCards.end());
     return cards;
 }
 

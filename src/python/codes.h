@@ -42,4 +42,9 @@ std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what);
 std::vector<CardCode> cardsOf(pybind11::handle value, std::string_view what, std::size_t least,
                               std::size_t most);
 
+// Two hole cards and `least` to `most` table cards, as cardsOf reads them ("hole", "board"), in
+// that order; raises ValueError, naming the board's card, for a table card that is a hole card.
+std::vector<CardCode> holeAndBoardOf(pybind11::handle hole, pybind11::handle board,
+                                     std::size_t least, std::size_t most);
+
 }  // namespace holdem::python

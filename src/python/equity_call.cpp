@@ -38,19 +38,53 @@ std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
     return {holeCardsInRangeOrder(cards[0], cards[1])};
 }
 
-template <typename Number, typename Field>
-py::array_t<Number> column(const EquityResult& result, Field field) {
-    py::array_t<Number> values(static_cast<py::ssize_t>(result.players.size()));
+template <typename Number, typename Row, typename Field>
+py::array_t<Number> column(const std::vector<Row>& rows, Field field) {
+    py::array_t<Number> values(static_cast<py::ssize_t>(rows.size()));
     Number* out = values.mutable_data();
-    for (const PlayerEquity& player : result.players) *out++ = static_cast<Number>(player.*field);
+    for (const Row& row : rows) *out++ = static_cast<Number>(row.*field);
     return values;
+}
+
+py::array_t<std::int16_t> cardsArrayOf(const std::vector<HoleCards>& hands) {
+    py::array_t<std::int16_t> cards({static_cast<py::ssize_t>(hands.size()), py::ssize_t{2}});
+    auto cells = cards.mutable_unchecked<2>();
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        for (py::ssize_t c = 0; c < 2; ++c)
+            cells(static_cast<py::ssize_t>(h), c) =
+                static_cast<std::int16_t>(hands[h][static_cast<std::size_t>(c)]);
+    }
+    return cards;
+}
+
+py::dict handEquitiesOf(const PlayerEquity& player) {
+    std::vector<HoleCards> cards;
+    for (const HandEquity& hand : player.hands) cards.push_back(hand.cards);
+    py::dict fields;
+    fields["cards"] = cardsArrayOf(cards);
+    fields["showdowns"] = column<std::uint64_t>(player.hands, &HandEquity::showdowns);
+    fields["wins"] = column<std::uint64_t>(player.hands, &HandEquity::wins);
+    fields["tie_shares"] = column<std::uint64_t>(player.hands, &HandEquity::tieShares);
+    fields["equities"] = column<double>(player.hands, &HandEquity::equity);
+    return fields;
 }
 
 }  // namespace
 
+py::array_t<std::int16_t> combosOf(const py::object& range) {
+    if (!py::isinstance<py::str>(range)) {
+        throw py::type_error("a range must be a text, not " +
+                             std::string(Py_TYPE(range.ptr())->tp_name));
+    }
+    try {
+        return cardsArrayOf(parseRange(textOf(range, "the range")));
+    } catch (const std::invalid_argument& error) {
+        throw py::value_error(error.what());
+    }
+}
+
 py::dict equityOf(const py::sequence& players, const py::object& board, const py::object& dead,
-                  EquityMethod method, double targetStandardError, std::uint64_t seed,
-                  unsigned threads) {
+                  const EquityCall& call) {
     if (py::isinstance<py::str>(players)) {
         throw py::type_error("players must be a sequence of ranges or hands, not one text");
     }
@@ -58,20 +92,33 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
     for (const py::handle player : players) ranges.push_back(rangeOf(player, ranges.size()));
     const std::vector<CardCode> boardCards = cardsOf(board, "board", 0, 5);
     const std::vector<CardCode> deadCards = cardsOf(dead, "dead");
-    if (!(targetStandardError > 0)) {
+    if (!(call.targetStandardError > 0)) {
         throw py::value_error("stderr must be a positive number, not " +
-                              std::to_string(targetStandardError));
+                              std::to_string(call.targetStandardError));
     }
 
     std::atomic<bool> stop{false};
+    // The calculation's threads leave the fraction done here; the waiting thread hands it to
+    // Python's callable, so that it runs on the caller's thread and its exception reaches the
+    // caller. No fraction yet is -1.
+    std::atomic<double> done{-1};
     EquityOptions options;
-    options.method = method;
-    options.targetStandardError = targetStandardError;
-    options.seed = seed;
-    options.threads = threads;
+    options.method = call.method;
+    options.targetStandardError = call.targetStandardError;
+    options.seed = call.seed;
+    options.threads = call.threads;
+    options.timeLimit = call.timeLimit;
+    options.handEquities = call.handEquities;
     options.stop = &stop;
+    if (!call.progress.is_none()) options.progress = [&done](double fraction) { done = fraction; };
+    double reported = -1;
+    const auto report = [&] {
+        const double fraction = done;
+        if (call.progress.is_none() || fraction == reported) return;
+        reported = fraction;
+        call.progress(fraction);
+    };
     EquityResult result;
-    bool interrupted = false;
     {
         py::gil_scoped_release release;
         auto calculation = std::async(std::launch::async, [&] {
@@ -79,17 +126,20 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
         });
         while (calculation.wait_for(kSignalCheckInterval) != std::future_status::ready) {
             py::gil_scoped_acquire acquire;
-            if (PyErr_CheckSignals() != 0) {
-                interrupted = true;
+            try {
+                if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+                report();
+            } catch (...) {
+                // The exception is raised once the calculation has seen the stop and ended.
                 stop = true;
-                break;
+                calculation.wait();
+                throw;
             }
         }
-        calculation.wait();
-        // The calculator's refusal is only raised when no signal's exception is waiting.
-        if (!interrupted) result = calculation.get();
+        // The calculator's refusal is raised as it is.
+        result = calculation.get();
     }
-    if (interrupted) throw py::error_already_set();
+    report();
 
     py::array_t<std::uint64_t> categories(
         {static_cast<py::ssize_t>(result.players.size()), static_cast<py::ssize_t>(kCategories)});
@@ -101,14 +151,19 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
         }
     }
     py::dict fields;
-    fields["equities"] = column<double>(result, &PlayerEquity::equity);
-    fields["standard_errors"] = column<double>(result, &PlayerEquity::standardError);
-    fields["wins"] = column<std::uint64_t>(result, &PlayerEquity::wins);
-    fields["tie_shares"] = column<std::uint64_t>(result, &PlayerEquity::tieShares);
+    fields["equities"] = column<double>(result.players, &PlayerEquity::equity);
+    fields["standard_errors"] = column<double>(result.players, &PlayerEquity::standardError);
+    fields["wins"] = column<std::uint64_t>(result.players, &PlayerEquity::wins);
+    fields["tie_shares"] = column<std::uint64_t>(result.players, &PlayerEquity::tieShares);
     fields["categories"] = categories;
     fields["showdowns"] = result.showdowns;
     fields["exact"] = result.exact;
     fields["stopped"] = result.stopped;
+    if (call.handEquities) {
+        py::list hands;
+        for (const PlayerEquity& player : result.players) hands.append(handEquitiesOf(player));
+        fields["hands"] = hands;
+    }
     return fields;
 }
 

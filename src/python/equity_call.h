@@ -2,23 +2,43 @@
 // Ctrl-C.
 #pragma once
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "holdem/equity/equity.h"
 
 namespace holdem::python {
 
+// The hands of a range text, in parseRange's order, as an (n, 2) array of card codes. Raises
+// TypeError unless the range is a str, ValueError with the parser's reason.
+pybind11::array_t<std::int16_t> combosOf(const pybind11::object& range);
+
+// The options of an equity call, as the package's Python has checked them.
+struct EquityCall {
+    EquityMethod method = EquityMethod::Automatic;
+    double targetStandardError = 0;
+    std::uint64_t seed = 0;
+    unsigned threads = 0;
+    std::chrono::milliseconds timeLimit{0};
+    bool handEquities = false;
+    // None, or a callable given the fraction done, on the calling thread.
+    pybind11::object progress;
+};
+
 // The equity of `players` (each a range text, or two card codes or texts) with the board's known
 // cards and the dead cards, as a dict of plain numbers and NumPy arrays: "equities",
 // "standard_errors", "wins", "tie_shares" (arrays of one entry a player), "categories" (players by
-// the nine categories), "showdowns", "exact" and "stopped". Computes without the interpreter
-// lock; a signal such as Ctrl-C stops the calculation within a fraction of a second and raises
-// its exception (KeyboardInterrupt). Raises TypeError for a value of the wrong type and
+// the nine categories), "showdowns", "exact", "stopped" and, when asked for, "hands": a list of
+// one dict a player of "cards" (n, 2), "showdowns", "wins", "tie_shares" and "equities". Computes
+// without the interpreter lock; now and then the calling thread takes the lock to handle signals
+// and to call `progress` with the latest fraction done (and once at the end). A signal's exception
+// (KeyboardInterrupt for Ctrl-C) or one raised by `progress` stops the calculation within a
+// fraction of a second and is raised. Raises TypeError for a value of the wrong type and
 // ValueError for what the calculator refuses, with its reason.
 pybind11::dict equityOf(const pybind11::sequence& players, const pybind11::object& board,
-                        const pybind11::object& dead, EquityMethod method,
-                        double targetStandardError, std::uint64_t seed, unsigned threads);
+                        const pybind11::object& dead, const EquityCall& call);
 
 }  // namespace holdem::python

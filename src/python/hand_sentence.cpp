@@ -15,20 +15,9 @@ namespace py = pybind11;
 namespace holdem::python {
 
 ClassifiedHand classifiedHandOf(const py::handle& hole, const py::handle& board) {
-    const std::vector<CardCode> holeCards = cardsOf(hole, "hole", 2, 2);
-    const std::vector<CardCode> tableCards = cardsOf(board, "board", 5, 5);
+    const std::vector<CardCode> holeAndBoard = holeAndBoardOf(hole, board, 5, 5);
     std::array<CardCode, kCardsPerHand> cards{};
-    std::copy(holeCards.begin(), holeCards.end(), cards.begin());
-    std::copy(tableCards.begin(), tableCards.end(), cards.begin() + 2);
-    for (std::size_t i = 0; i < tableCards.size(); ++i) {
-        const auto repeated = std::find(holeCards.begin(), holeCards.end(), tableCards[i]);
-        if (repeated != holeCards.end()) {
-            throw py::value_error("board, card " + std::to_string(i + 1) + ": " +
-                                  textOfCard(tableCards[i]) + " (" + std::to_string(tableCards[i]) +
-                                  ") is hole card " +
-                                  std::to_string(repeated - holeCards.begin() + 1) + " again");
-        }
-    }
+    std::copy(holeAndBoard.begin(), holeAndBoard.end(), cards.begin());
     orderHoleCardsByRank(cards);
     ClassifiedHand classified;
     std::copy(cards.begin(), cards.end(), classified.hand.begin() + kFirstCardSlot);

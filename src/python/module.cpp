@@ -4,6 +4,8 @@
 #include <pybind11/pybind11.h>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -30,8 +32,9 @@ std::uint32_t strengthOfCards(const std::vector<CardCode>& cards) {
     return handStrength(hand);
 }
 
-std::uint32_t strengthOf(const py::object& value) {
-    const std::vector<CardCode> cards = cardsOf(value, "hand", 5, 7);
+std::uint32_t strengthOf(const py::object& value, const py::object& board) {
+    const std::vector<CardCode> cards =
+        board.is_none() ? cardsOf(value, "hand", 5, 7) : holeAndBoardOf(value, board, 3, 5);
     switch (cards.size()) {
         case 5:
             return strengthOfCards<5>(cards);
@@ -42,12 +45,12 @@ std::uint32_t strengthOf(const py::object& value) {
     }
 }
 
-// A count of threads from Python: None for every CPU the process may use.
+// A count of threads from Python: None or 0 for every CPU the process may use.
 unsigned threadsOf(const py::object& threads) {
     if (threads.is_none()) return 0;
     const std::int64_t count = integerOf(threads, "threads");
-    if (count < 1 || count > std::numeric_limits<unsigned>::max()) {
-        throw py::value_error("threads must be None or a positive number, not " +
+    if (count < 0 || count > std::numeric_limits<unsigned>::max()) {
+        throw py::value_error("threads must be None, 0 or a positive number, not " +
                               textOf(py::str(threads), "threads"));
     }
     return static_cast<unsigned>(count);
@@ -97,12 +100,7 @@ PYBIND11_MODULE(_holdem, module) {
             }
             return cardOf(text);
         },
-        py::arg("text"),
-        R"(The code of one card's text: a rank (2-9, T, J, Q, K, A, or 10) and a suit (h, c, d, s).
-
-card("Ah") is 114, the ace of hearts: a code is suit * 100 + rank, suits 1 hearts, 2 clubs,
-3 diamonds, 4 spades, ranks 2 to 14. Raises TypeError unless text is a str, ValueError
-unless it is the text of a card.)");
+        py::arg("text"), "See the function of the same name in holdem.");
     module.def(
         "cards",
         [](const py::object& text) {
@@ -114,55 +112,25 @@ unless it is the text of a card.)");
             for (const CardCode card : cardsOf(text, "cards")) codes.append(card);
             return codes;
         },
-        py::arg("text"),
-        R"(The codes of the cards of a text, in its order: cards("AhKd") and cards("Ah Kd") are
-[114, 313].
-
-Every call that takes cards reads a text this way: a rank (2-9, T, J, Q, K, A, or 10) then a
-suit (h, c, d, s), letters in either case, cards together or parted by blanks. Raises TypeError
-unless text is a str, ValueError naming the card at fault for a card that is not one or that
-comes twice.)");
+        py::arg("text"), "See the function of the same name in holdem.");
     module.def(
         "card_text", [](const py::object& code) { return textOfCard(cardOf(code)); },
-        py::arg("code"),
-        R"(The text of a card code: card_text(114) is "Ah".
-
-Raises TypeError unless code is an integer, ValueError unless it is a card.)");
+        py::arg("code"), "See the function of the same name in holdem.");
     module.def(
         "card_name", [](const py::object& code) { return cardName(cardOf(code)); }, py::arg("code"),
-        R"(The program's own name of a card: card_name(114) is "A of Hearts".
-
-Raises TypeError unless code is an integer, ValueError unless it is a card.)");
+        "See the function of the same name in holdem.");
     module.def(
         "is_card", [](const py::object& code) { return isCardInteger(integerOf(code)); },
-        py::arg("code"),
-        R"(Whether an integer is one of the 52 card codes (102-114, 202-214, 302-314, 402-414).
-
-Raises TypeError unless code is an integer.)");
-    module.def("strength", &strengthOf, py::arg("cards"),
-               R"(The strength of one hand of 5, 6 or 7 cards: the strength of its best five.
-
-cards is a sequence of card codes or texts of one card, or one text of cards as cards() reads
-it, such as "AhKhQhJhTh" or "Ah Kh Qh Jh Th". Strengths run from 1 to STRONGEST_HAND (a royal flush): of two hands
-the greater strength wins, and equal strengths tie. Raises TypeError for a card of the wrong
-type, ValueError for fewer than 5 or more than 7 cards, a code that is not a card or a card
-given twice, naming the card.)");
+        py::arg("code"), "See the function of the same name in holdem.");
+    module.def("strength", &strengthOf, py::arg("cards"), py::arg("board") = py::none(),
+               "See the function of the same name in holdem.");
     module.def(
         "strengths",
         [](const py::object& hands, const py::object& threads) {
             return strengthsOf(hands, threadsOf(threads));
         },
         py::arg("hands"), py::kw_only(), py::arg("threads") = py::none(),
-        R"(The strengths of many hands at once, as strength gives them.
-
-hands is a NumPy array (or what numpy.asarray makes one of) of shape (n, 5), (n, 6) or (n, 7)
-and any integer type, in any memory order or strides, one hand of card codes a row. Returns a
-uint16 array of n strengths. The work runs in compiled code without the interpreter lock, on
-up to `threads` threads (None: every CPU the process may use), each taking rows enough to pay
-for its start.
-Raises TypeError unless the elements are integers, ValueError for another shape, and
-ValueError naming the first bad row and column for a code that is not a card or a card twice
-in one row.)");
+        "See the function of the same name in holdem.");
     module.def(
         "category_of",
         [](const py::object& strength) {
@@ -183,7 +151,28 @@ in one row.)");
         .value("AUTOMATIC", EquityMethod::Automatic)
         .value("EXACT", EquityMethod::Exact)
         .value("SAMPLING", EquityMethod::Sampling);
-    module.def("equity", &equityOf, py::arg("players"), py::arg("board"), py::arg("dead"),
-               py::arg("method"), py::arg("target_stderr"), py::arg("seed"), py::arg("threads"),
-               "The equity calculation as a dict of numbers and arrays.");
+    module.def(
+        "equity",
+        [](const py::sequence& players, const py::object& board, const py::object& dead,
+           EquityMethod method, double targetStandardError, std::uint64_t seed,
+           const py::object& threads, double timeLimitSeconds, bool handEquities,
+           const py::object& progress) {
+            EquityCall call;
+            call.method = method;
+            call.targetStandardError = targetStandardError;
+            call.seed = seed;
+            call.threads = threadsOf(threads);
+            call.timeLimit = std::chrono::milliseconds(
+                static_cast<std::int64_t>(std::ceil(timeLimitSeconds * 1000)));
+            call.handEquities = handEquities;
+            call.progress = progress;
+            return equityOf(players, board, dead, call);
+        },
+        py::arg("players"), py::arg("board"), py::arg("dead"), py::arg("method"),
+        py::arg("target_stderr"), py::arg("seed"), py::arg("threads"), py::arg("time_limit"),
+        py::arg("hand_equities"), py::arg("progress"),
+        "The equity calculation as a dict of numbers and arrays; the time limit in seconds, 0 "
+        "for none, as the package's Python has checked it.");
+    module.def("combos", &combosOf, py::arg("range"),
+               "See the function of the same name in holdem.");
 }

@@ -1,5 +1,5 @@
-"""Equity from Python, against the tests' own judge over every river card, and its manners:
-seeds, threads, the interpreter lock and Ctrl-C."""
+"""Equity from Python, against the tests' own judge over every river card, its hands, progress and
+time limit, and its manners: seeds, threads, the interpreter lock and Ctrl-C."""
 import os
 import signal
 import subprocess
@@ -95,7 +95,7 @@ def test_ctrl_c_stops_a_long_calculation_at_once():
         print("started", flush=True)
         start = time.perf_counter()
         try:
-            holdem.equity(["random", "random", "random"], exact=False, stderr=1e-9)
+            holdem.equity(["random", "random", "random"], exact=False, stderr=1e-9, time_limit=30)
         except KeyboardInterrupt:
             print("interrupted after", time.perf_counter() - start, flush=True)
     """)
@@ -112,3 +112,119 @@ def test_ctrl_c_stops_a_long_calculation_at_once():
     finally:
         child.kill()
         child.wait()
+
+
+def rule_combos(pairs=(), suited=(), offsuit=()):
+    """The hands of whole kinds by the rules, as sorted [first, second] codes, higher rank first
+    and of a pair the lower suit first."""
+    hands = []
+    for rank in pairs:
+        hands += [[s1 * 100 + rank, s2 * 100 + rank] for s1 in range(1, 5) for s2 in range(s1 + 1, 5)]
+    for high, low in suited:
+        hands += [[s * 100 + high, s * 100 + low] for s in range(1, 5)]
+    for high, low in offsuit:
+        hands += [[s1 * 100 + high, s2 * 100 + low] for s1 in range(1, 5) for s2 in range(1, 5) if s1 != s2]
+    return sorted(hands)
+
+
+def test_combos_are_a_range_s_hands_in_the_library_s_order():
+    cases = [
+        ("QQ+,AKs", rule_combos(pairs=(12, 13, 14), suited=[(14, 13)])),
+        ("AhKh, 2d2c", [[114, 113], [202, 302]]),
+        ("KQo", rule_combos(offsuit=[(13, 12)])),
+    ]
+    for text, hands in cases:
+        got = holdem.combos(text)
+        assert got.dtype == numpy.int16 and got.shape == (len(hands), 2)
+        assert got.tolist() == hands, text
+    assert len(holdem.combos("random")) == 1326
+
+
+def test_hand_equities_add_up_to_each_player_s_and_leave_out_what_clashes():
+    result = holdem.equity(["TT+", "AhKh"], board="Th 7c 2d", hand_equities=True)
+    assert result.exact and len(result.hands) == 2
+    tens = result.hands[0]
+    # TT+ loses the tens with the board's Th and the hands that hold the Ah or the Kh.
+    expected = [hand for hand in rule_combos(pairs=range(10, 15))
+                if not {110, 114, 113} & set(hand)]
+    assert tens.cards.tolist() == expected
+    for player, hands in enumerate(result.hands):
+        assert hands.showdowns.sum() == result.showdowns
+        assert hands.wins.sum() == result.wins[player]
+        assert hands.tie_shares.sum() == result.tie_shares[player]
+        shares = (hands.wins * holdem.EquityResult.POT_SHARES + hands.tie_shares)
+        assert numpy.allclose(hands.equities, shares / (hands.showdowns * holdem.EquityResult.POT_SHARES))
+    assert holdem.equity(["TT+", "AhKh"], board="Th 7c 2d").hands is None
+
+
+def test_progress_rises_to_one_on_the_calling_thread():
+    seen = []
+    caller = threading.get_ident()
+    holdem.equity(["QQ+,AKs", "22+,A2s+,KTo+"], exact=True, threads=2,
+                  progress=lambda done: seen.append((done, threading.get_ident())))
+    fractions = [done for done, _ in seen]
+    assert fractions and fractions == sorted(fractions) and fractions[-1] == 1.0
+    assert all(0 <= done <= 1 for done in fractions)
+    assert {thread for _, thread in seen} == {caller}
+
+
+def test_an_exception_in_progress_stops_the_calculation_and_reaches_the_caller():
+    class Enough(Exception):
+        pass
+
+    def progress(done):
+        raise Enough(done)
+
+    start = time.perf_counter()
+    with pytest.raises(Enough):
+        holdem.equity(["random"] * 3, exact=False, stderr=1e-9, time_limit=30, progress=progress)
+    assert time.perf_counter() - start < 5
+
+
+def test_a_time_limit_ends_sampling_with_what_it_has():
+    start = time.perf_counter()
+    result = holdem.equity(["random"] * 3, exact=False, stderr=1e-9, time_limit=0.2)
+    assert 0.15 < time.perf_counter() - start < 5
+    assert not result.exact and result.showdowns > 0
+    assert abs(result.equities.sum() - 1) < 1e-9
+
+
+def test_a_result_reads_as_one_line_a_player_and_as_an_html_table():
+    result = holdem.equity(["AhKh", [412, 312]], "2h 7h Tc")
+    lines = repr(result).splitlines()
+    assert lines[0] == "EquityResult(exact, 990 showdowns)"
+    assert [line.split() for line in lines[1:]] == [["AhKh", "0.5444"], ["QsQd", "0.4556"]]
+    sampled = holdem.equity(["AhKh", "QQ"], exact=False, stderr=1e-2)
+    assert "±" in repr(sampled).splitlines()[1] and "sampled" in repr(sampled)
+    page = result._repr_html_()
+    assert page.startswith("<table>") and page.count("<tr>") == 3 and "<td>AhKh</td>" in page
+
+
+def test_threads_are_those_of_the_cpus_the_process_may_use():
+    if not hasattr(os, "sched_setaffinity") or len(os.sched_getaffinity(0)) < 2:
+        pytest.skip("needs a settable affinity of two CPUs or more")
+    script = textwrap.dedent("""
+        import os, sys, threading, time, numpy, holdem
+        os.sched_setaffinity(0, sorted(os.sched_getaffinity(0))[:int(sys.argv[1])])
+        most, done = [0], threading.Event()
+        def count():
+            while not done.is_set():
+                most[0] = max(most[0], len(os.listdir("/proc/self/task")))
+                time.sleep(0.0005)
+        before = len(os.listdir("/proc/self/task"))
+        counter = threading.Thread(target=count, daemon=True)
+        counter.start()
+        hands = numpy.tile(numpy.array([[114, 113, 112, 111, 110, 202, 303]], dtype=numpy.int16), (4_000_000, 1))
+        for threads in (None, 0):
+            holdem.strengths(hands, threads=threads)
+            holdem.equity(["random"] * 3, exact=False, stderr=1e-9, time_limit=0.3, threads=threads)
+        done.set()
+        counter.join(timeout=10)
+        print(most[0] - before - 1)
+    """)
+    for cpus in (1, 2):
+        child = subprocess.run([sys.executable, "-c", script, str(cpus)], capture_output=True,
+                               text=True, timeout=60)
+        assert child.returncode == 0, child.stderr
+        # The calculation's own threads, and for equity one more that waits on it for Python.
+        assert 1 <= int(child.stdout) <= cpus + 1, (cpus, child.stdout)

@@ -1,7 +1,10 @@
 """Bad input raises TypeError or ValueError that says what is wrong, and no input crashes, reads
 outside memory or hangs."""
+import inspect
 import itertools
+import math
 import pathlib
+import pydoc
 
 import numpy
 import pytest
@@ -46,8 +49,25 @@ BAD_CALLS = [
     ("shared card", lambda: holdem.equity(["AhKh", "AhQd"]), ValueError, ""),
     ("negative stderr", lambda: holdem.equity(["AA", "KK"], stderr=-1), ValueError, "stderr"),
     ("exact of a str", lambda: holdem.equity(["AA", "KK"], exact="yes"), TypeError, "exact"),
-    ("threads of zero", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=0), ValueError,
+    ("negative threads", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=-1), ValueError,
      "threads"),
+    ("a time limit of no time", lambda: holdem.equity(["AA", "KK"], time_limit=0), ValueError, "time_limit"),
+    ("an endless time limit", lambda: holdem.equity(["AA", "KK"], time_limit=math.inf), ValueError,
+     "time_limit"),
+    ("a time limit of a str", lambda: holdem.equity(["AA", "KK"], time_limit="1"), TypeError, "time_limit"),
+    ("a progress that cannot be called", lambda: holdem.equity(["AA", "KK"], progress=1), TypeError,
+     "progress"),
+    ("hand equities of None", lambda: holdem.equity(["AA", "KK"], hand_equities=None), TypeError,
+     "hand_equities"),
+    ("combos of a list", lambda: holdem.combos(["AA"]), TypeError, "text"),
+    ("combos of a bad item", lambda: holdem.combos("AA,QQ+x"), ValueError, '"QQ+x" at character 4'),
+    ("a grid of a number", lambda: holdem.grid(5), TypeError, "range text or an EquityResult"),
+    ("a grid without hands", lambda: holdem.grid(holdem.equity(["AA", "KK"])), ValueError, "hand_equities"),
+    ("a grid of a player not there", lambda: holdem.grid(holdem.equity(["AA", "KK"], hand_equities=True), 2),
+     ValueError, "from 0 to 1"),
+    ("a strength of a board of two", lambda: holdem.strength("AhKh", "2c3c"), ValueError, "board must hold 3 to 5"),
+    ("a strength with a hole card on the board", lambda: holdem.strength("AhKh", "2c 3c Ah"), ValueError,
+     "board, card 3: Ah (114) is hole card 1 again"),
     ("threads past 32 bits", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=2**32),
      ValueError, "not 4294967296"),
     ("ragged rows", lambda: holdem.strengths([[114, 113, 112, 111, 110], [114, 113]]), TypeError,
@@ -107,6 +127,8 @@ GOOD_CALLS = [
      [1.0, 0.0]),
     ("the most threads a count holds", lambda: holdem.strengths([[114, 113, 112, 111, 110]],
                                                                 threads=2**32 - 1).tolist(),
+     [holdem.STRONGEST_HAND]),
+    ("threads of zero are every CPU", lambda: holdem.strengths([[114, 113, 112, 111, 110]], threads=0).tolist(),
      [holdem.STRONGEST_HAND]),
     ("equity on the most threads", lambda: holdem.equity(["AhKh", "QsQd"], "2c 3d 4h 5s 9c",
                                                           threads=2**32 - 1).exact, True),
@@ -204,3 +226,19 @@ def test_a_type_checker_sees_the_packages_types_and_finds_a_wrong_one(tmp_path):
     assert status == 1
     errors = [line for line in report.splitlines() if ": error:" in line]
     assert len(errors) == 1 and "use.py:10:" in errors[0] and '"int", variable has type "str"' in errors[0]
+
+
+def test_the_package_shows_its_api_and_nothing_else():
+    listed = dir(holdem)
+    assert listed == sorted([*holdem.__all__, "__version__"])
+    assert not {"numpy", "typing", "enum", "dataclasses", "annotations", "_holdem"} & set(listed)
+
+
+@pytest.mark.parametrize("name", [name for name in holdem.__all__ if inspect.isfunction(getattr(holdem, name))])
+def test_every_function_shows_its_signature_with_named_typed_arguments(name):
+    function = getattr(holdem, name)
+    signature = inspect.signature(function)
+    assert signature.return_annotation is not inspect.Signature.empty
+    for parameter in signature.parameters.values():
+        assert parameter.annotation is not inspect.Parameter.empty, (name, parameter.name)
+    assert "PyCapsule" not in pydoc.render_doc(function) and len(function.__doc__) > 40

@@ -41,3 +41,12 @@ def test_strengths_order_hands_as_the_judge_does():
 @pytest.mark.parametrize("category", list(holdem.HandCategory))
 def test_a_category_is_named_as_a_sentence_starts(category):
     assert str(category) == CATEGORY_NAMES[category]
+
+
+def test_hole_cards_and_a_board_are_the_hand_of_them_all():
+    generator = random.Random(20270102)
+    for _ in range(300):
+        size = generator.choice([5, 6, 7])
+        cards = generator.sample(DECK, size)
+        assert holdem.strength(cards[:2], cards[2:]) == holdem.strength(cards), cards
+    assert holdem.strength("AhKh", "QhJhTh") == holdem.STRONGEST_HAND

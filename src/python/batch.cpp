@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,14 @@ namespace py = pybind11;
 namespace holdem::python {
 
 namespace {
+
+// The loop over rows keeps the evaluation inside it, as the caller's loop in C++ does, however many
+// integer types and row sizes it is made for.
+#if defined(__GNUC__)
+#define HOLDEM_FLATTEN [[gnu::flatten]]
+#else
+#define HOLDEM_FLATTEN
+#endif
 
 // Fewer rows than this a thread would cost more to start than it saves.
 constexpr py::ssize_t kLeastRowsOfThread = py::ssize_t{1} << 16;
@@ -70,27 +79,43 @@ BadCard badCardOf(const HandRows& hands, py::ssize_t row) {
 }
 
 // Checks each row while it reads its cards, then gives its strength; stops at the first bad row.
-template <typename Integer, std::size_t kCards>
-BadCard strengthsOfRows(const HandRows& hands, std::uint16_t* strengths) {
-    for (py::ssize_t row = 0; row < hands.rows; ++row) {
-        const char* cards = hands.data + row * hands.rowStride;
+// Each code is read once: the codes' OR below the size of the evaluator's table by code proves
+// every one an index of it, so that the masked codes the strength reads are the codes themselves.
+// Distinct cards have distinct single bits there, whose sum is their union; a repeated card
+// carries into another bit, and a code that is not a card sets kNotACard. Rows of adjacent codes
+// are read at offsets known to the compiler.
+template <typename Integer, std::size_t kCards, bool kAdjacent>
+HOLDEM_FLATTEN BadCard strengthsOfRows(const HandRows& hands, std::uint16_t* strengths) {
+    using Unsigned = std::make_unsigned_t<Integer>;
+    const py::ssize_t cardStride = kAdjacent ? py::ssize_t{sizeof(Integer)} : hands.cardStride;
+    const char* cards = hands.data;
+    for (std::uint16_t* out = strengths; out != strengths + hands.rows; ++out) {
         std::array<CardCode, kCards> hand;
-        // Distinct cards have distinct single bits, whose sum is their union; a repeated card
-        // carries into another bit, and a value that is not a card sets kNotACard.
+        Unsigned any = 0;
         CardSet sum = 0;
         CardSet all = 0;
         for (std::size_t column = 0; column < kCards; ++column) {
-            const auto value =
-                read<Integer>(cards + static_cast<py::ssize_t>(column) * hands.cardStride);
-            const CardSet bit = cardBitOf(value);
+            const auto value = static_cast<Unsigned>(
+                read<Integer>(cards + static_cast<py::ssize_t>(column) * cardStride));
+            any |= value;
+            hand[column] = static_cast<CardCode>(value & (detail::kCodeTableSize - 1));
+            const CardSet bit = cardBitOf(hand[column]);
             sum += bit;
             all |= bit;
-            hand[column] = static_cast<CardCode>(static_cast<std::int64_t>(value));
         }
-        if (sum != all || holdsNonCard(all)) return badCardOf<Integer, kCards>(hands, row);
-        strengths[row] = static_cast<std::uint16_t>(handStrength(hand));
+        if (any >= detail::kCodeTableSize || sum != all || holdsNonCard(all)) [[unlikely]]
+            return badCardOf<Integer, kCards>(hands, out - strengths);
+        *out = static_cast<std::uint16_t>(handStrength(hand));
+        cards += hands.rowStride;
     }
     return {};
+}
+
+template <typename Integer, std::size_t kCards>
+BadCard strengthsOfRows(const HandRows& hands, std::uint16_t* strengths) {
+    return hands.cardStride == py::ssize_t{sizeof(Integer)}
+               ? strengthsOfRows<Integer, kCards, true>(hands, strengths)
+               : strengthsOfRows<Integer, kCards, false>(hands, strengths);
 }
 
 template <typename Integer>

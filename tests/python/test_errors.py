@@ -36,6 +36,10 @@ BAD_CALLS = [
      "hands[0, 3]: 113 is in that row twice, first at column 1"),
     ("beyond 32 bits", lambda: holdem.strengths(numpy.array([[2**32 + 114, 113, 112, 111, 110]])),
      ValueError, "hands[0, 0]: 4294967410 is not a card"),
+    ("a card's code plus the table's size", lambda: holdem.strengths([[114 + 512, 113, 112, 111, 110]]),
+     ValueError, "hands[0, 0]: 626 is not a card"),
+    ("a card's code less the table's size", lambda: holdem.strengths(
+        numpy.array([[113, 112, 111, 110, 114 - 512]], dtype=numpy.int16)), ValueError, "hands[0, 4]: -398 is not a card"),
     ("strength 0", lambda: holdem.category(0), ValueError, "not a strength"),
     ("strengths too large", lambda: holdem.category(numpy.array([5, 7463])), ValueError, "7463"),
     ("category of a float", lambda: holdem.category(1.5), TypeError, "integer"),

@@ -2,7 +2,7 @@
 
 Usage: python3 bench/python_bench.py BUILD, BUILD a build folder with the Python package and the
 benchmarks (holdem_bench, holdem_equity_bench). Prints a Markdown table: strengths over
-10,000,000 random seven-card hands on every core and on one thread against
+10,000,000 random seven-card hands on every core and on one thread (int32 and int16) against
 BM_HandStrengthRandom<7>, strength from a Python loop,
 and exact equity on the equity benchmark's first row against its C++ time.
 """
@@ -63,6 +63,8 @@ cpp_strength = cpp("holdem_bench", "^BM_HandStrengthRandom<7>$")["items_per_seco
 fresh = lambda: random_hands(hands_count, next(seeds))  # noqa: E731
 python_batch = hands_count / median_seconds(holdem.strengths, fresh) / 1e6
 python_single = hands_count / median_seconds(lambda h: holdem.strengths(h, threads=1), fresh) / 1e6
+fresh16 = lambda: random_hands(hands_count, next(seeds)).astype(numpy.int16)  # noqa: E731
+python_single16 = hands_count / median_seconds(lambda h: holdem.strengths(h, threads=1), fresh16) / 1e6
 loop_hands = random_hands(100_000, 0).tolist()
 start = time.perf_counter()
 loop_strengths = [holdem.strength(hand) for hand in loop_hands]
@@ -76,6 +78,8 @@ print("|---|---:|---:|---:|")
 print(f"| `strengths`, 10,000,000 random seven-card hands (int32), every core | {python_batch:.0f} M hands/s | "
       f"{cpp_strength:.0f} M hands/s (`BM_HandStrengthRandom<7>`) | {python_batch / cpp_strength:.2f} |")
 print(f"| the same, `threads=1` | {python_single:.0f} M hands/s | | {python_single / cpp_strength:.2f} |")
+print(f"| the same of int16 codes, `threads=1` | {python_single16:.0f} M hands/s | | "
+      f"{python_single16 / cpp_strength:.2f} |")
 print(f"| `strength` from a Python loop | {python_loop:.2f} M hands/s | | |")
 print(f"| `equity`, AsAh against KsKh, exact, one thread | {python_equity:.2f} ms | "
       f"{cpp_equity:.2f} ms (`BM_EquityExact`) | {cpp_equity / python_equity:.2f} |")

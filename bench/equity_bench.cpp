@@ -56,13 +56,14 @@ std::string labelOf(const Row& row) {
     return label;
 }
 
-void calculate(benchmark::State& state, const Row& row, holdem::EquityMethod method) {
+void calculate(benchmark::State& state, const Row& row, holdem::EquityMethod method,
+               unsigned threads) {
     auto ranges = rangesOf(row);
     auto board = codesOf(row.board);
     auto dead = codesOf(row.dead);
     holdem::EquityOptions options;
     options.method = method;
-    options.threads = 1;
+    options.threads = threads;
     std::uint64_t showdowns = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ranges.data());
@@ -175,13 +176,18 @@ const int kRegistered = [] {
         bool ranges = false;
         for (const auto& text : row.ranges) ranges = ranges || holdem::parseRange(text).size() > 1;
         const auto exact = benchmark::RegisterBenchmark(
-            ("BM_EquityExact/" + label).c_str(), calculate, row, holdem::EquityMethod::Exact);
+            ("BM_EquityExact/" + label).c_str(), calculate, row, holdem::EquityMethod::Exact, 1);
+        benchmark::RegisterBenchmark(("BM_EquityExactOn4Threads/" + label).c_str(), calculate, row,
+                                     holdem::EquityMethod::Exact, 4)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         const auto way =
             benchmark::RegisterBenchmark(("BM_EquityDirect/" + label).c_str(), direct, row);
         for (auto* benchmark : {exact, way}) benchmark->Unit(benchmark::kMillisecond);
         if (!ranges) continue;
-        const auto sampled = benchmark::RegisterBenchmark(
-            ("BM_EquitySampled/" + label).c_str(), calculate, row, holdem::EquityMethod::Sampling);
+        const auto sampled =
+            benchmark::RegisterBenchmark(("BM_EquitySampled/" + label).c_str(), calculate, row,
+                                         holdem::EquityMethod::Sampling, 1);
         // A range row's calls take seconds, the direct way's a minute: one each.
         for (auto* benchmark : {exact, way, sampled})
             benchmark->Unit(benchmark::kMillisecond)->Iterations(1);

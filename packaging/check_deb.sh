@@ -34,14 +34,15 @@ debs=()
 for package in "${packages[@]}"; do debs+=("$(deb "$package")"); done
 lintian -EvIL +pedantic --fail-on error,warning "${debs[@]}" "$folder"/*-dbgsym_*.deb
 
-# package | section | its description's first line | what it depends on
+# package | section | its description's first line | what it depends on: a library at the version its
+# symbols file gives for the newest symbol used, of the same major version
 fields=(
-    "holdem|utils|names the Texas hold'em hand a player holds|*libc6*libholdem-eval$major (>= $version)*libstdc++6*"
+    "holdem|utils|names the Texas hold'em hand a player holds|*libc6*libholdem-eval$major (>= $major.*)*libstdc++6*"
     "libholdem-cards$major|libs|card codes of the holdem*|*libc6*"
     "libholdem-eval$major|libs|Texas hold'em hand evaluator for five to seven cards|*libc6*"
-    "libholdem-equity$major|libs|Texas hold'em equity calculator|*libc6*libholdem-eval$major (>= $version)*libstdc++6*"
+    "libholdem-equity$major|libs|Texas hold'em equity calculator|*libc6*libholdem-eval$major (>= $major.*)*libstdc++6*"
     "holdem-dev|libdevel|Texas hold'em hand evaluator and equity calculator (development)|libholdem-cards$major (= $version), libholdem-eval$major (= $version), libholdem-equity$major (= $version)"
-    "python3-holdem|python|Texas hold'em hand evaluator and equity calculator for Python|*libholdem-equity$major (>= $version)*python3 (>= 3.*python3-numpy*"
+    "python3-holdem|python|Texas hold'em hand evaluator and equity calculator for Python|*libholdem-equity$major (>= $major.*)*python3 (>= 3.*python3-numpy*"
 )
 for row in "${fields[@]}"; do
     IFS='|' read -r package section summary depends <<<"$row"

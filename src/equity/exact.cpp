@@ -493,7 +493,9 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
     // integers modulo 2^64.
     std::vector<SeatCounts> counts(classes.standing.size() * seats);
     std::vector<std::size_t> piecesDone(classes.standing.size());
-    runOnThreads(threadsFor(threads, pieceCount), [&](unsigned) {
+    const double seconds = exactSeconds(setup, static_cast<double>(classes.standing.size()), 1);
+    const auto threadsThatPay = static_cast<std::size_t>(seconds / kLeastSecondsOfThread) + 1;
+    runOnThreads(threadsFor(threads, std::min(pieceCount, threadsThatPay)), [&](unsigned) {
         for (std::size_t p = next++; p < places && !stopped; p = next++) {
             if (stopRequested(options.stop)) {
                 stopped = true;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -53,6 +55,43 @@ TEST(EquityTest, AnyNumberOfThreadsGivesTheSameExactCounts) {
     const EquityCase c = {"", {"QQ+,AKs", "JJ-88", "AhKd"}, {"2h", "7h", "Tc"}, {}};
     expectAgreesWithModel(c, {1, 2, 7});
 }
+
+#if defined(__linux__)
+// The threads of the process.
+std::size_t threadsOfProcess() {
+    std::size_t threads = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++threads;
+    return threads;
+}
+
+TEST(EquityTest, AnExactCountStartsOnlyTheThreadsItsWorkPaysFor) {
+    // The most threads the process holds while the count reports progress, with four asked for.
+    const struct {
+        EquityCase c;
+        bool startsThreads;
+    } cases[] = {
+        {{"heads-up at the flop", {"AhKh", "QsQd"}, {"2h", "7h", "Tc"}, {}}, false},
+        {{"six ways at the turn",
+          {"AsAh", "KsKh", "QsQh", "JsJh", "TsTh", "9s9h"},
+          {"2c", "5d", "7c", "Kd"},
+          {}},
+         false},
+        {{"ranges at the turn", {"QQ+,AKs", "TT+,AQs+"}, {"2h", "7h", "Tc", "3s"}, {}}, false},
+        {{"two hands before the flop", {"AsAh", "KsKh"}, {}, {}}, true},
+    };
+    for (const auto& row : cases) {
+        const std::size_t before = threadsOfProcess();
+        std::size_t most = 0;
+        EquityOptions options;
+        options.method = EquityMethod::Exact;
+        options.threads = 4;
+        options.progress = [&most](double) { most = std::max(most, threadsOfProcess()); };
+        calculateEquity(rangesOf(row.c), codesOf(row.c.board), codesOf(row.c.dead), options);
+        EXPECT_EQ(most > before, row.startsThreads) << row.c.name << ": " << most << " threads";
+    }
+}
+#endif
 
 EquityResult sampled(const std::vector<std::vector<HoleCards>>& ranges,
                      const std::vector<CardCode>& board, unsigned threads, std::uint64_t seed,

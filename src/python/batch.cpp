@@ -141,7 +141,10 @@ py::array integerArrayOf(const py::object& object, const char* what) {
     const char kind = array.dtype().kind();
     if (kind != 'i' && kind != 'u') {
         throw py::type_error(std::string(what) + " must be an array of integers, not of " +
-                             py::str(array.dtype()).cast<std::string>());
+                             py::str(array.dtype()).cast<std::string>() +
+                             (kind == 'U' || kind == 'S' || kind == 'O'
+                                  ? ": make card codes of texts with holdem.cards()"
+                                  : ""));
     }
     // NumPy writes the machine's own order as '=' and the other as '<' or '>'.
     const char order = array.dtype().byteorder();

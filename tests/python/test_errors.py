@@ -40,6 +40,8 @@ BAD_CALLS = [
      ValueError, "hands[0, 0]: 626 is not a card"),
     ("a card's code less the table's size", lambda: holdem.strengths(
         numpy.array([[113, 112, 111, 110, 114 - 512]], dtype=numpy.int16)), ValueError, "hands[0, 4]: -398 is not a card"),
+    ("strengths of texts", lambda: holdem.strengths(numpy.array([["Ah", "Kh", "Qh", "Jh", "Th"]])), TypeError,
+     "make card codes of texts with holdem.cards()"),
     ("strength 0", lambda: holdem.category(0), ValueError, "not a strength"),
     ("strengths too large", lambda: holdem.category(numpy.array([5, 7463])), ValueError, "7463"),
     ("category of a float", lambda: holdem.category(1.5), TypeError, "integer"),

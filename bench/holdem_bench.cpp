@@ -183,6 +183,65 @@ BENCHMARK(BM_HandStrengthsRandom<5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthsRandom<6>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthsRandom<7>)->Unit(benchmark::kMillisecond);
 
+// The first N cards of each random deal as 16-bit codes.
+template <std::size_t N>
+const std::vector<std::array<std::int16_t, N>>& randomHandsOf16() {
+    static const auto hands = [] {
+        std::vector<std::array<std::int16_t, N>> made;
+        made.reserve(randomHands().size());
+        for (const auto& deal : randomHands()) {
+            std::array<std::int16_t, N> hand{};
+            std::copy(deal.begin(), deal.begin() + N, hand.begin());
+            made.push_back(hand);
+        }
+        return made;
+    }();
+    return hands;
+}
+
+// A caller's loop over rows of 16-bit codes, each row widened into CardCode for handStrength:
+// --toggle-collect='*strengthsInLoop16*'.
+template <std::size_t N>
+[[gnu::noinline]] void strengthsInLoop16(const std::vector<std::array<std::int16_t, N>>& hands,
+                                         std::vector<std::uint16_t>& strengths) {
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        std::array<CardCode, N> hand{};
+        std::copy(hands[i].begin(), hands[i].end(), hand.begin());
+        strengths[i] = static_cast<std::uint16_t>(holdem::handStrength(hand));
+    }
+}
+
+// Runs `strengthsOf` over the random hands of N 16-bit codes, keeping every strength.
+template <std::size_t N, typename StrengthsOf>
+void runStrengths16(benchmark::State& state, const StrengthsOf& strengthsOf) {
+    const auto& hands = randomHandsOf16<N>();
+    std::vector<std::uint16_t> strengths(hands.size());
+    for (auto _ : state) {
+        strengthsOf(hands, strengths);
+        benchmark::DoNotOptimize(strengths.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
+}
+
+template <std::size_t N>
+void BM_HandStrengthRandom16(benchmark::State& state) {
+    runStrengths16<N>(state, strengthsInLoop16<N>);
+}
+BENCHMARK(BM_HandStrengthRandom16<5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthRandom16<6>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthRandom16<7>)->Unit(benchmark::kMillisecond);
+
+// The library's own loop over rows of 16-bit codes: --toggle-collect='*handStrengths*'.
+template <std::size_t N>
+void BM_HandStrengthsRandom16(benchmark::State& state) {
+    runStrengths16<N>(
+        state, [](const auto& hands, auto& strengths) { holdem::handStrengths(hands, strengths); });
+}
+BENCHMARK(BM_HandStrengthsRandom16<5>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthsRandom16<6>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandStrengthsRandom16<7>)->Unit(benchmark::kMillisecond);
+
 // The strength of every seven-card hand in the order of enumeration, each written afresh into
 // memory that the optimiser knows nothing of, every strength kept. Not inlined, so that callgrind
 // can count it: --toggle-collect='*strengthOfEveryHand*'.

@@ -9,14 +9,14 @@ namespace holdem {
 
 namespace {
 
-template <std::size_t N>
-void strengthsOf(std::span<const std::array<CardCode, N>> hands,
-                 std::span<std::uint16_t> strengths) {
+template <typename Code, std::size_t N>
+void strengthsOf(std::span<const std::array<Code, N>> hands, std::span<std::uint16_t> strengths) {
     if (hands.size() != strengths.size())
         throw std::invalid_argument("handStrengths: as many strengths as hands are needed");
     std::transform(hands.begin(), hands.end(), strengths.begin(),
-                   [](const std::array<CardCode, N>& hand) {
-                       return static_cast<std::uint16_t>(detail::strengthOf<N>(hand));
+                   [](const std::array<Code, N>& hand) {
+                       return static_cast<std::uint16_t>(
+                           detail::strengthOf<N>(std::span<const Code, N>(hand)));
                    });
 }
 
@@ -33,6 +33,21 @@ void handStrengths(std::span<const std::array<CardCode, 6>> hands,
 }
 
 void handStrengths(std::span<const std::array<CardCode, 7>> hands,
+                   std::span<std::uint16_t> strengths) {
+    strengthsOf(hands, strengths);
+}
+
+void handStrengths(std::span<const std::array<std::int16_t, 5>> hands,
+                   std::span<std::uint16_t> strengths) {
+    strengthsOf(hands, strengths);
+}
+
+void handStrengths(std::span<const std::array<std::int16_t, 6>> hands,
+                   std::span<std::uint16_t> strengths) {
+    strengthsOf(hands, strengths);
+}
+
+void handStrengths(std::span<const std::array<std::int16_t, 7>> hands,
                    std::span<std::uint16_t> strengths) {
     strengthsOf(hands, strengths);
 }

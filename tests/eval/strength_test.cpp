@@ -276,6 +276,41 @@ TEST(HandStrengthsTest, GiveEveryHandItsStrength) {
     }
 }
 
+TEST(HandStrengthsTest, RowsOfSixteenBitCodesGiveTheStrengthsOfTheSameIntegers) {
+    // Cards, and integers that are not cards, which must read as the same integers as CardCode
+    // do: the same number, and nothing outside the tables.
+    const std::vector<std::array<std::int16_t, 7>> rows = {
+        {414, 413, 412, 411, 410, 202, 303}, {102, 203, 304, 405, 106, 207, 308},
+        {114, 214, 314, 414, 113, 213, 102}, {-1, 0, 511, 512, -32768, 32767, 115},
+        {114, 114, 114, 114, 114, 114, 114},
+    };
+    std::vector<std::array<std::int16_t, 5>> fives;
+    std::vector<std::array<std::int16_t, 6>> sixes;
+    for (const auto& row : rows) {
+        fives.push_back({row[0], row[1], row[2], row[3], row[4]});
+        sixes.push_back({row[0], row[1], row[2], row[3], row[4], row[5]});
+    }
+    std::vector<std::uint16_t> ofFives(rows.size());
+    std::vector<std::uint16_t> ofSixes(rows.size());
+    std::vector<std::uint16_t> ofSevens(rows.size());
+    handStrengths(fives, ofFives);
+    handStrengths(sixes, ofSixes);
+    handStrengths(rows, ofSevens);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Cards wide{};
+        std::copy(rows[i].begin(), rows[i].end(), wide.begin());
+        EXPECT_EQ(ofSevens[i], handStrength(wide)) << i;
+        EXPECT_EQ(ofSixes[i],
+                  handStrength(Six{wide[0], wide[1], wide[2], wide[3], wide[4], wide[5]}))
+            << i;
+        EXPECT_EQ(ofFives[i], handStrength(Five{wide[0], wide[1], wide[2], wide[3], wide[4]})) << i;
+        EXPECT_LE(ofSevens[i], kStrongestHand) << i;
+    }
+    EXPECT_EQ(ofFives[0], kStrongestHand);
+    std::vector<std::uint16_t> tooFew(rows.size() - 1);
+    EXPECT_THROW(handStrengths(rows, tooFew), std::invalid_argument);
+}
+
 TEST(HandStrengthsTest, RefuseAsManyStrengthsAsTheyHaveNot) {
     const std::vector<Cards> hands(3);
     std::vector<std::uint16_t> tooFew(2);

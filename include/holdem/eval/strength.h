@@ -23,22 +23,30 @@ inline constexpr std::uint32_t kStrongestHand = 7'462;
 // tables is read. A braced list of seven codes calls the seven-card form; name the array type
 // for five or six. Inline over constant tables: safe from any thread, from the first call on.
 HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 5>& cards) {
-    return detail::strengthOf<5>(cards);
+    return detail::strengthOf<5>(std::span<const CardCode, 5>(cards));
 }
 HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 6>& cards) {
-    return detail::strengthOf<6>(cards);
+    return detail::strengthOf<6>(std::span<const CardCode, 6>(cards));
 }
 HOLDEM_ALWAYS_INLINE std::uint32_t handStrength(const std::array<CardCode, 7>& cards) {
-    return detail::strengthOf<7>(cards);
+    return detail::strengthOf<7>(std::span<const CardCode, 7>(cards));
 }
 
-// The strengths of many hands at once, hands[i] into strengths[i], as handStrength gives them.
-// Throws std::invalid_argument when the two spans differ in size.
+// The strengths of many hands at once, hands[i] into strengths[i], as handStrength gives them,
+// of rows of CardCode or of 16-bit codes, each read as it is. Any other integers give some number
+// from 0 to kStrongestHand, reading nothing outside the tables, as handStrength's do. Throws
+// std::invalid_argument when the two spans differ in size.
 HOLDEM_EVAL_API void handStrengths(std::span<const std::array<CardCode, 5>> hands,
                                    std::span<std::uint16_t> strengths);
 HOLDEM_EVAL_API void handStrengths(std::span<const std::array<CardCode, 6>> hands,
                                    std::span<std::uint16_t> strengths);
 HOLDEM_EVAL_API void handStrengths(std::span<const std::array<CardCode, 7>> hands,
+                                   std::span<std::uint16_t> strengths);
+HOLDEM_EVAL_API void handStrengths(std::span<const std::array<std::int16_t, 5>> hands,
+                                   std::span<std::uint16_t> strengths);
+HOLDEM_EVAL_API void handStrengths(std::span<const std::array<std::int16_t, 6>> hands,
+                                   std::span<std::uint16_t> strengths);
+HOLDEM_EVAL_API void handStrengths(std::span<const std::array<std::int16_t, 7>> hands,
                                    std::span<std::uint16_t> strengths);
 
 namespace detail {

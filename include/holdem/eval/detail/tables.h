@@ -74,9 +74,10 @@ inline std::size_t cellOf(const Tables& tables, std::uint32_t rankSum) {
            (rankSum >> kCellRowBits);
 }
 
-// The key of any integers: the sum of their shares, right for cards and some key otherwise.
-template <std::size_t N>
-inline HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> codes) {
+// The key of any integers (of CardCode or a narrower type): the sum of their shares, right for
+// cards and some key otherwise.
+template <typename Code, std::size_t N>
+inline HandKey handKeyOf(const Tables& tables, std::span<const Code, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (kEmptyHandKey + ... + tables.keyShareOfCode[codeIndexOf(codes[I])]);
     }
@@ -84,8 +85,8 @@ inline HandKey handKeyOf(const Tables& tables, std::span<const CardCode, N> code
 }
 
 // The set of the cards of any integers' table entries, as entryBitOf gives their bits.
-template <std::size_t N>
-inline CardSet cardSetOf(std::span<const CardCode, N> codes) {
+template <typename Code, std::size_t N>
+inline CardSet cardSetOf(std::span<const Code, N> codes) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (CardSet{0} | ... | entryBitOf(codes[I]));
     }
@@ -110,8 +111,8 @@ inline std::uint32_t strengthOfKey(const Tables& tables, HandKey key, CardsOf ca
 }
 
 // The strength of five to seven integers, as handStrength gives it.
-template <std::size_t N>
-inline std::uint32_t strengthOf(std::span<const CardCode, N> codes) {
+template <std::size_t N, typename Code>
+inline std::uint32_t strengthOf(std::span<const Code, N> codes) {
     const Tables& tables = kTables;
     return strengthOfKey<N>(tables, handKeyOf(tables, codes), [codes] { return cardSetOf(codes); });
 }

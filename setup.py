@@ -50,6 +50,9 @@ class CMakeBuild(build_ext):
         shutil.copyfile(built, target)
 
 
+# setuptools writes its build and its metadata here, which it does not make itself.
+(ROOT / "build").mkdir(exist_ok=True)
+
 setup(
     version=version(),
     ext_modules=[Extension("holdem._holdem", sources=[])],

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Python package as pip users get it: `pip install .` into a fresh virtual environment,
-# and a wheel made by `python3 -m build` installed into another, away from the source tree; each
-# imports the package from its environment and passes the package's tests, and the source tree
-# gains no file outside the build folder.
+# and the wheel that `python3 -m build` makes from its source distribution installed into another,
+# away from the source tree; each imports the package from its environment and passes the
+# package's tests, and the source tree gains no file outside the build folder.
 # Usage: check_pip.sh (Debian: python3-venv python3-pip python3-build python3-setuptools
 # python3-wheel python3-pybind11 python3-numpy python3-pytest python3-hypothesis)
 set -euo pipefail
@@ -38,12 +38,12 @@ print("check_pip:", holdem.__version__, "from", holdem.__file__)') || fail "$env
     fail "pip install . fails"
 check_environment "$work/from-source"
 
-"$python" -m build --wheel --no-isolation --outdir "$work/wheels" "$root" >"$work/build.log" 2>&1 ||
-    { cat "$work/build.log" >&2; fail "python3 -m build --wheel fails"; }
+"$python" -m build --no-isolation --outdir "$work/wheels" "$root" >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "python3 -m build fails"; }
 "$python" -m venv --system-site-packages "$work/from-wheel"
 "$work/from-wheel/bin/python" -m pip install --quiet --no-index "$work"/wheels/*.whl ||
     fail "the wheel does not install"
 check_environment "$work/from-wheel"
 
 [[ $(untracked) == "$before" ]] || fail "the source tree gained files: $(diff <(echo "$before") <(untracked))"
-echo "check_pip: pip install . and the wheel both install, import and pass the tests"
+echo "check_pip: pip install . and the wheel of the source distribution both install, import and pass the tests"

@@ -64,7 +64,7 @@ class Random {
 };
 
 void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally,
-                 bool exactPossible) {
+                 bool handEquities, bool exactPossible) {
     Random random(seed, batch);
     const std::size_t seats = setup.seats.size();
     std::array<const PartialHand*, kMaxPlayers> partials{};
@@ -78,7 +78,8 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
     std::array<HandCounts*, kMaxPlayers> hands{};
     std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
-        CardSet used = 0;
+        // The dead cards and the hole cards dealt, which the board's cards to come must miss.
+        CardSet others = 0;
         bool clash = true;
         while (clash) {
             if (++draws > kMostDrawsPerDeal * kShowdownsPerBatch)
@@ -87,29 +88,35 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
                     std::to_string(kMostDrawsPerDeal) +
                     " drawn has none), too few to sample; narrow them" +
                     (exactPossible ? " or count exactly" : ""));
-            used = setup.known;
+            others = setup.known & ~setup.board.cards;
+            CardSet used = setup.known;
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
-                hand[seat] = random.below(sizes[seat]);
+                // A player of one hand holds it in every deal, with no draw.
+                hand[seat] = sizes[seat] == 1 ? 0 : random.below(sizes[seat]);
                 const CardSet cards = partials[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;
+                others |= cards;
             }
         }
         PartialHand board = setup.board;
         for (int i = 0; i < setup.missing; ++i) {
-            CardCode card = 0;
+            // A card is drawn again when it is another's or already on the board, which adds no
+            // card to the board's set.
+            PartialHand with;
             do {
-                card = kAllCards[random.below(kDeckSize)];
-            } while (holdsCard(used, card));
-            used = withCard(used, card);
-            board = withCard(board, card);
+                with = withCard(board, kAllCards[random.below(kDeckSize)]);
+            } while ((with.cards & others) != 0 || with.cards == board.cards);
+            board = with;
         }
         for (std::size_t seat = 0; seat < seats; ++seat) {
             strength[seat] = handStrength(joined(board, partials[seat][hand[seat]]));
             hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
         }
-        settle(setup, strength.data(), 1, tally.seats.data(), hands.data());
+        // Each hand's own counts are kept only when they are asked for.
+        settle(setup, strength.data(), 1, tally.seats.data(),
+               handEquities ? hands.data() : nullptr);
     }
 }
 
@@ -230,7 +237,7 @@ bool sampleShowdowns(const Setup& setup, unsigned threads, const EquityOptions& 
         for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
              batch = batches.next()) {
             Tally tally(setup);
-            sampleBatch(setup, options.seed, batch, tally, exactPossible);
+            sampleBatch(setup, options.seed, batch, tally, options.handEquities, exactPossible);
             batches.add(batch, std::move(tally));
         }
     });

@@ -173,6 +173,37 @@ TEST(EquityTest, SamplingGivesTheSameNumbersForTheSameSeedWithAnyThreads) {
     EXPECT_NE(other.players[0].wins, one.players[0].wins);
 }
 
+TEST(EquityTest, SamplingGivesTheSameNumbersWithHandEquitiesOrWithout) {
+    // Each hand's counts are kept only when asked for; the draws and the players' figures are
+    // the same either way, and the hands' counts add up to them.
+    const auto ranges =
+        std::vector{parseRange("QQ+,AKs"), parseRange("AsKd"), parseRange("random")};
+    EquityOptions options;
+    options.method = EquityMethod::Sampling;
+    options.targetStandardError = 0;
+    options.maxShowdowns = 100'000;
+    options.seed = 9;
+    options.threads = 2;
+    const EquityResult without = calculateEquity(ranges, std::vector<CardCode>{}, {}, options);
+    options.handEquities = true;
+    const EquityResult with = calculateEquity(ranges, std::vector<CardCode>{}, {}, options);
+    ASSERT_EQ(with.showdowns, without.showdowns);
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+        EXPECT_EQ(with.players[p].wins, without.players[p].wins) << p;
+        EXPECT_EQ(with.players[p].tieShares, without.players[p].tieShares) << p;
+        EXPECT_EQ(with.players[p].categories, without.players[p].categories) << p;
+        EXPECT_TRUE(without.players[p].hands.empty()) << p;
+        std::uint64_t showdowns = 0;
+        std::uint64_t wins = 0;
+        for (const HandEquity& hand : with.players[p].hands) {
+            showdowns += hand.showdowns;
+            wins += hand.wins;
+        }
+        EXPECT_EQ(showdowns, with.showdowns) << p;
+        EXPECT_EQ(wins, with.players[p].wins) << p;
+    }
+}
+
 TEST(EquityTest, SamplingStopsOnceTheStandardErrorIsReached) {
     const auto ranges = std::vector{parseRange("AsKd"), parseRange("QhQc")};
     EquityOptions options;

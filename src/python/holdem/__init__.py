@@ -477,7 +477,8 @@ def _number(value: typing.Any, name: str, most: float = math.inf) -> float:
     if isinstance(value, bool) or not isinstance(value, (int, float, numpy.integer, numpy.floating)):
         raise TypeError(f"{name} must be a number, not {type(value).__name__}")
     if not 0 < float(value) <= most:
-        raise ValueError(f"{name} must be a positive number" + ("" if most == math.inf else f" up to {most:g}") + f", not {value}")
+        bound = "" if most == math.inf else f" up to {most:g}"
+        raise ValueError(f"{name} must be a positive number{bound}, not {value}")
     return float(value)
 
 

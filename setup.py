@@ -10,6 +10,7 @@ import re
 import shutil
 import subprocess
 import sys
+import sysconfig
 
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
@@ -43,8 +44,11 @@ class CMakeBuild(build_ext):
             configure += ["-G", "Ninja"]
         subprocess.run(configure, check=True)
         jobs = ["--parallel", str(os.cpu_count() or 1)]
-        subprocess.run(["cmake", "--build", str(build), "--target", "holdem_python", *jobs], check=True)
-        built = next((build / "src" / "python" / "holdem").glob("_holdem*"))
+        subprocess.run(["cmake", "--build", str(build), "--config", "Release", "--target",
+                        "holdem_python", *jobs], check=True)
+        # A generator of several configurations (Visual Studio) puts the module one folder down.
+        module = "_holdem" + sysconfig.get_config_var("EXT_SUFFIX")
+        built = next((build / "src" / "python" / "holdem").rglob(module))
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(built, target)

@@ -105,7 +105,7 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
     }
     equity::DealClasses classes;
     if (exact) {
-        classes = equity::classesOf(setup, options.stop);
+        classes = equity::classesOf(setup, options);
         const auto counted = static_cast<double>(classes.standing.size());
         const double bytes = equity::dealBytes(deals) + equity::countBytes(setup, counted);
         if (options.method == EquityMethod::Automatic) {

@@ -77,16 +77,17 @@ using FlushTimes = std::array<std::uint8_t, kSuits>;
 // Every deal of the setup, in the order of the seats' hands; false when the stop flag, when given,
 // ended the search.
 bool dealFrom(const Setup& setup, std::size_t seat, CardSet used, Deal& deal,
-              std::vector<Deal>& deals, const std::atomic<bool>* stop) {
+              std::vector<Deal>& deals, const EquityOptions& options) {
     if (seat == setup.seats.size()) {
         deals.push_back(deal);
-        return deals.size() % kStopCheckInterval != 0 || !stopRequested(stop);
+        return deals.size() % kStopCheckInterval != 0 || !stopDuringSetUp(options);
     }
     const Seat& s = setup.seats[seat];
     for (std::size_t j = 0; j < s.partials.size(); ++j) {
         if ((s.partials[j].cards & used) != 0) continue;
         deal[seat] = static_cast<std::uint16_t>(j);
-        if (!dealFrom(setup, seat + 1, used | s.partials[j].cards, deal, deals, stop)) return false;
+        if (!dealFrom(setup, seat + 1, used | s.partials[j].cards, deal, deals, options))
+            return false;
     }
     return true;
 }
@@ -186,10 +187,10 @@ int fewestForFlush(const Setup& setup, const Deal& deal, Suit suit) {
 // The flush parts of every class: of each suit that stands for others and in which a player can
 // reach five. None once the stop flag, when given, is set.
 std::vector<FlushTimes> flushTimesOf(const Setup& setup, const DealClasses& classes,
-                                     const std::atomic<bool>* stop) {
+                                     const EquityOptions& options) {
     std::vector<FlushTimes> flushTimes(classes.standing.size());
     for (std::size_t c = 0; c < classes.standing.size(); ++c) {
-        if (c % kStopCheckInterval == 0 && stopRequested(stop)) return {};
+        if (c % kStopCheckInterval == 0 && stopDuringSetUp(options)) return {};
         const Deal& deal = classes.deals[classes.standing[c]];
         const auto times = timesOfSuits(setup, deal, classes.changes);
         for (Suit suit = kHearts; suit <= kSpades; ++suit) {
@@ -420,10 +421,10 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup) {
     return changes;
 }
 
-DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop) {
+DealClasses classesOf(const Setup& setup, const EquityOptions& options) {
     DealClasses classes;
     Deal deal{};
-    if (!dealFrom(setup, 0, setup.known, deal, classes.deals, stop)) return {};
+    if (!dealFrom(setup, 0, setup.known, deal, classes.deals, options)) return {};
     classes.changes = suitChangesOf(setup);
     // The key of each class, found by its hash in a table of twice as many places as deals, so
     // that the places are few to search and the table is freed at once.
@@ -433,7 +434,7 @@ DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop) {
     constexpr std::size_t kFree = ~std::size_t{0};
     std::vector<std::size_t> classOfPlace(places, kFree);
     for (std::size_t d = 0; d < classes.deals.size(); ++d) {
-        if (d % kStopCheckInterval == 0 && stopRequested(stop)) return {};
+        if (d % kStopCheckInterval == 0 && stopDuringSetUp(options)) return {};
         const ClassKey key = classKeyOf(setup, classes.deals[d], classes.changes);
         std::size_t place = hashOf(key) & (places - 1);
         while (classOfPlace[place] != kFree && keys[classOfPlace[place]] != key)
@@ -479,7 +480,7 @@ double exactSeconds(const Setup& setup, double classes, unsigned threads) {
 
 bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned threads,
                         const EquityOptions& options, Tally& total) {
-    const std::vector<FlushTimes> flushTimes = flushTimesOf(setup, classes, options.stop);
+    const std::vector<FlushTimes> flushTimes = flushTimesOf(setup, classes, options);
     if (stopRequested(options.stop)) return false;
     std::size_t pieceCount = 0;
     for (const FlushTimes& times : flushTimes) pieceCount += pieceCountOf(setup, times);

@@ -32,9 +32,10 @@ double dealsOf(const Setup& setup);
 // are: those that map a class's deals onto one another.
 std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup);
 
-// Every deal of the setup in its class; assumes dealsOf(setup) <= kMostExactDeals. Returns no
-// class once the stop flag, when given, is set.
-DealClasses classesOf(const Setup& setup, const std::atomic<bool>* stop);
+// Every deal of the setup in its class; assumes dealsOf(setup) <= kMostExactDeals. Reports a
+// fraction done of 0 now and then, and returns no class once the stop flag, when given, is set
+// (stopDuringSetUp).
+DealClasses classesOf(const Setup& setup, const EquityOptions& options);
 
 // The most bytes that classesOf holds for a number of deals, and that counting holds beside the
 // deals for a number of classes.

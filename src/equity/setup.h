@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "holdem/cards/card_set.h"
+#include "holdem/equity/equity.h"
 #include "holdem/equity/range.h"
 #include "holdem/eval/partial_hand.h"
 
@@ -33,6 +34,14 @@ struct Setup {
 // True when the caller's stop flag, if there is one, is set.
 inline bool stopRequested(const std::atomic<bool>* stop) {
     return stop != nullptr && *stop;
+}
+
+// Whether an exact count that is being set up is to stop: the caller's stop flag is set. Reports
+// a fraction done of 0 first, so that a caller who watches the progress hears from the
+// calculation now and then while it sets up, before any showdown is counted.
+inline bool stopDuringSetUp(const EquityOptions& options) {
+    if (options.progress) options.progress(0);
+    return stopRequested(options.stop);
 }
 
 // The setup of the inputs, as calculateEquity describes them; throws std::invalid_argument for

@@ -5,8 +5,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
+#include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "codes.h"
@@ -18,7 +19,7 @@ namespace holdem::python {
 
 namespace {
 
-// How often the waiting thread takes the interpreter lock to let Python handle its signals.
+// How often the calculation takes the interpreter lock to let Python handle its signals.
 constexpr std::chrono::milliseconds kSignalCheckInterval{20};
 
 std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
@@ -98,10 +99,6 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
     }
 
     std::atomic<bool> stop{false};
-    // The calculation's threads leave the fraction done here; the waiting thread hands it to
-    // Python's callable, so that it runs on the caller's thread and its exception reaches the
-    // caller. No fraction yet is -1.
-    std::atomic<double> done{-1};
     EquityOptions options;
     options.method = call.method;
     options.targetStandardError = call.targetStandardError;
@@ -110,7 +107,13 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
     options.timeLimit = call.timeLimit;
     options.handEquities = call.handEquities;
     options.stop = &stop;
-    if (!call.progress.is_none()) options.progress = [&done](double fraction) { done = fraction; };
+    // The calculation runs on the calling thread without the interpreter lock, so that a short one
+    // costs no thread of its own. Its threads leave the fraction done here (-1 for none yet);
+    // when the calculation reports progress on the calling thread and the last visit to Python is
+    // kSignalCheckInterval old, the calling thread takes the lock to handle signals and to hand the
+    // fraction to Python's callable. A signal's exception, or one the callable raised, stops the
+    // calculation and is raised once it has ended.
+    std::atomic<double> done{-1};
     double reported = -1;
     const auto report = [&] {
         const double fraction = done;
@@ -118,27 +121,30 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
         reported = fraction;
         call.progress(fraction);
     };
+    const std::thread::id caller = std::this_thread::get_id();
+    auto visited = std::chrono::steady_clock::now();
+    std::exception_ptr failure;
+    options.progress = [&](double fraction) {
+        done = fraction;
+        if (std::this_thread::get_id() != caller || failure) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - visited < kSignalCheckInterval) return;
+        visited = now;
+        py::gil_scoped_acquire acquire;
+        try {
+            if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+            report();
+        } catch (...) {
+            failure = std::current_exception();
+            stop = true;
+        }
+    };
     EquityResult result;
     {
         py::gil_scoped_release release;
-        auto calculation = std::async(std::launch::async, [&] {
-            return calculateEquity(ranges, boardCards, deadCards, options);
-        });
-        while (calculation.wait_for(kSignalCheckInterval) != std::future_status::ready) {
-            py::gil_scoped_acquire acquire;
-            try {
-                if (PyErr_CheckSignals() != 0) throw py::error_already_set();
-                report();
-            } catch (...) {
-                // The exception is raised once the calculation has seen the stop and ended.
-                stop = true;
-                calculation.wait();
-                throw;
-            }
-        }
-        // The calculator's refusal is raised as it is.
-        result = calculation.get();
+        result = calculateEquity(ranges, boardCards, deadCards, options);
     }
+    if (failure) std::rethrow_exception(failure);
     report();
 
     py::array_t<std::uint64_t> categories(

@@ -338,8 +338,9 @@ TEST(EquityTest, AStopHalfWayKeepsOnlyWholeDealsOrBatches) {
             options.targetStandardError = 0;
             options.threads = 2;
             options.stop = &stop;
-            options.progress = [&](double) {
-                if (++seen == calls) stop = true;
+            // Counted from the first piece or batch, as an exact count reports 0 while it sets up.
+            options.progress = [&](double done) {
+                if (done > 0 && ++seen == calls) stop = true;
             };
             const EquityResult result = calculateEquity(ranges, board, {}, options);
             EXPECT_TRUE(result.stopped);
@@ -371,6 +372,26 @@ TEST(EquityTest, ProgressRisesToTheWhole) {
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_DOUBLE_EQ(seen.back(), 1.0);
+}
+
+TEST(EquityTest, AnExactCountReportsNoProgressWhileItSetsUpAndCanBeStoppedThere) {
+    // Of some 1.6 million deals, classed before any is counted: a caller that watches progress,
+    // such as one that stops on Ctrl-C, hears from the calculation during that time too.
+    const auto ranges = std::vector{parseRange("random"), parseRange("random")};
+    std::atomic<bool> stop{false};
+    std::vector<double> seen;
+    EquityOptions options;
+    options.method = EquityMethod::Exact;
+    options.stop = &stop;
+    options.progress = [&](double done) {
+        seen.push_back(done);
+        stop = true;
+    };
+    const EquityResult result = calculateEquity(ranges, std::vector<CardCode>{}, {}, options);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.showdowns, 0U);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0.0);
 }
 
 TEST(EquityTest, BadInputIsRefusedWithWhatIsWrong) {
@@ -496,7 +517,7 @@ TEST(EquityTest, AutomaticCountsExactlyWhatItEstimatesToTakeASecondOrLess) {
         EquityOptions options;
         options.threads = c.threads;
         options.stop = &stop;
-        options.progress = [&](double) { stop = true; };
+        options.progress = [&](double done) { stop = stop || done > 0; };
         const EquityResult result = calculateEquity(rangesOf({c.name, c.ranges, c.board, {}}),
                                                     codesOf(c.board), {}, options);
         EXPECT_EQ(result.method, c.method) << c.name;
@@ -876,7 +897,7 @@ TEST(EquityTest, AnExactCountStaysWithinItsBoundOfMemory) {
             options.method = EquityMethod::Exact;
             options.threads = 2;
             options.stop = &stop;
-            options.progress = [&](double) { stop = true; };
+            options.progress = [&](double done) { stop = stop || done > 0; };
             try {
                 const EquityResult result = calculateEquity(
                     rangesOf({c.name, c.ranges, c.board, {}}), codesOf(c.board), {}, options);

@@ -89,16 +89,21 @@ def test_the_calculation_leaves_the_interpreter_to_other_threads():
     assert sum(start < t < end for t in ticks) >= (end - start) / 0.01
 
 
-def test_ctrl_c_stops_a_long_calculation_at_once():
+@pytest.mark.parametrize("call", [
+    'holdem.equity(["random", "random", "random"], exact=False, stderr=1e-9, time_limit=30)',
+    # An exact count of 1.6 million deals, which classes them before it counts any.
+    'holdem.equity(["random", "random"], exact=True)',
+])
+def test_ctrl_c_stops_a_long_calculation_at_once(call):
     script = textwrap.dedent("""
         import sys, time, holdem
         print("started", flush=True)
         start = time.perf_counter()
         try:
-            holdem.equity(["random", "random", "random"], exact=False, stderr=1e-9, time_limit=30)
+            CALL
         except KeyboardInterrupt:
             print("interrupted after", time.perf_counter() - start, flush=True)
-    """)
+    """).replace("CALL", call)
     child = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, text=True,
                              env=dict(os.environ))
     try:
@@ -226,5 +231,5 @@ def test_threads_are_those_of_the_cpus_the_process_may_use():
         child = subprocess.run([sys.executable, "-c", script, str(cpus)], capture_output=True,
                                text=True, timeout=60)
         assert child.returncode == 0, child.stderr
-        # The calculation's own threads, and for equity one more that waits on it for Python.
-        assert 1 <= int(child.stdout) <= cpus + 1, (cpus, child.stdout)
+        # One thread a CPU, the calling thread among them.
+        assert int(child.stdout) == cpus - 1, (cpus, child.stdout)

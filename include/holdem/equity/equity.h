@@ -56,7 +56,8 @@ struct EquityOptions {
     // When given, a flag that any thread may set to end the calculation early; the result then
     // says so. It must outlive the call.
     const std::atomic<bool>* stop = nullptr;
-    // Called with the fraction done, from 0 to 1, now and then, from one thread at a time.
+    // Called with the fraction done, from 0 to 1, now and then, from one thread at a time; with
+    // 0 while an exact count is set up, before any showdown is counted.
     std::function<void(double)> progress = {};
 };
 

@@ -84,6 +84,21 @@ py::array_t<std::int16_t> combosOf(const py::object& range) {
     }
 }
 
+std::string rangeTextOf(const py::object& hands) {
+    // A NumPy array is a sequence of its rows.
+    if (py::isinstance<py::str>(hands) || !py::isinstance<py::sequence>(hands)) {
+        throw py::type_error("hands must be a sequence of hands or an (n, 2) array of codes, not " +
+                             std::string(Py_TYPE(hands.ptr())->tp_name));
+    }
+    std::vector<HoleCards> held;
+    for (const py::handle hand : hands) {
+        const std::vector<CardCode> cards =
+            cardsOf(hand, "hand " + std::to_string(held.size() + 1), 2, 2);
+        held.push_back(holeCardsInRangeOrder(cards[0], cards[1]));
+    }
+    return rangeText(held);
+}
+
 py::dict equityOf(const py::sequence& players, const py::object& board, const py::object& dead,
                   const EquityCall& call) {
     if (py::isinstance<py::str>(players)) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "holdem/equity/equity.h"
 
@@ -15,6 +16,10 @@ namespace holdem::python {
 // The hands of a range text, in parseRange's order, as an (n, 2) array of card codes. Raises
 // TypeError unless the range is a str, ValueError with the parser's reason.
 pybind11::array_t<std::int16_t> combosOf(const pybind11::object& range);
+
+// The shortest range text of hands: a sequence of hands, each two cards as cardsOf reads them, or
+// an (n, 2) integer array. Raises TypeError and ValueError as cardsOf does, naming the hand.
+std::string rangeTextOf(const pybind11::object& hands);
 
 // The options of an equity call, as the package's Python has checked them.
 struct EquityCall {

@@ -173,6 +173,8 @@ PYBIND11_MODULE(_holdem, module) {
         py::arg("hand_equities"), py::arg("progress"),
         "The equity calculation as a dict of numbers and arrays; the time limit in seconds, 0 "
         "for none, as the package's Python has checked it.");
+    module.def("range_text", &rangeTextOf, py::arg("hands"),
+               "See the function of the same name in holdem.");
     module.def("combos", &combosOf, py::arg("range"),
                "See the function of the same name in holdem.");
 }

@@ -233,3 +233,11 @@ def test_threads_are_those_of_the_cpus_the_process_may_use():
         assert child.returncode == 0, child.stderr
         # One thread a CPU, the calling thread among them.
         assert int(child.stdout) == cpus - 1, (cpus, child.stdout)
+
+
+@pytest.mark.parametrize("text", ["KK+,AKs", "22+,A2s+,KTo+", "KT+,K2s+", "AhKh,2c2d", "random", "QQ,T9s,AhKd"])
+def test_a_range_s_text_reads_back_as_its_hands(text):
+    hands = holdem.combos(text)
+    assert holdem.range_text(hands) == text
+    assert holdem.range_text(hands.tolist()[::-1] * 2) == text
+    assert holdem.range_text([holdem.card_text(a) + holdem.card_text(b) for a, b in hands.tolist()]) == text

@@ -27,6 +27,15 @@ using HoleCards = std::array<CardCode, 2>;
 // for text that is not a range.
 HOLDEM_EQUITY_API std::vector<HoleCards> parseRange(std::string_view text);
 
+// The shortest text in parseRange's grammar that means exactly the given hands (in any order,
+// repeats counting once): "random" for all 1,326; otherwise whole kinds joined into pairs' and
+// second ranks' pluses and spans ("QQ+", "99-66", "A2s+", "KT+", "KJs-K9s"), a kind that is not
+// held whole written hand by hand ("AhKh"), in an order of their own: pairs from the aces down,
+// then kinds by first rank and second rank from the top, then single hands. parseRange of the
+// text gives the hands back. Throws std::invalid_argument for a hand that is not two distinct
+// valid cards.
+HOLDEM_EQUITY_API std::string rangeText(const std::vector<HoleCards>& hands);
+
 // The text of two distinct valid cards in the order of HoleCards, such as "AhKh"; throws
 // std::invalid_argument otherwise.
 HOLDEM_EQUITY_API std::string textOfHoleCards(HoleCards cards);

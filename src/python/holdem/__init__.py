@@ -39,6 +39,7 @@ __all__ = [
     "grid",
     "grid_labels",
     "is_card",
+    "range_text",
     "strength",
     "strengths",
 ]
@@ -241,6 +242,21 @@ def combos(range: str) -> numpy.typing.NDArray[numpy.int16]:
     range is a str, ValueError naming the item at fault and its place.
     """
     return _holdem.combos(range)
+
+
+def range_text(
+    hands: typing.Sequence[_Cards] | numpy.typing.NDArray[numpy.integer[typing.Any]],
+) -> str:
+    """The shortest range text that means exactly the given hands, as combos() reads it back:
+    range_text(combos("KK+,AKs")) is "KK+,AKs".
+
+    hands: a sequence of hands, each two cards (codes, one-card texts, or a text such as "AhKh"),
+    or an (n, 2) integer array as combos() gives. Repeats count once. Whole kinds are joined into
+    pluses and spans ("QQ+", "99-66", "A2s+", "KT+", "KJs-K9s"), kinds not held whole are written
+    hand by hand ("AhKh"), and all 1,326 hands are "random". Raises TypeError for a value of the
+    wrong type, ValueError naming the hand for one that is not two distinct cards.
+    """
+    return _holdem.range_text(hands)
 
 
 @dataclasses.dataclass(frozen=True, repr=False)

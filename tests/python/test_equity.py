@@ -231,8 +231,9 @@ def test_threads_are_those_of_the_cpus_the_process_may_use():
         child = subprocess.run([sys.executable, "-c", script, str(cpus)], capture_output=True,
                                text=True, timeout=60)
         assert child.returncode == 0, child.stderr
-        # One thread a CPU, the calling thread among them.
-        assert int(child.stdout) == cpus - 1, (cpus, child.stdout)
+        # One thread a CPU, the calling thread among them; a sanitizer's runtime may start one
+        # of its own.
+        assert cpus - 1 <= int(child.stdout) <= cpus, (cpus, child.stdout)
 
 
 @pytest.mark.parametrize("text", ["KK+,AKs", "22+,A2s+,KTo+", "KT+,K2s+", "AhKh,2c2d", "random", "QQ,T9s,AhKd"])

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "holdem/cards/card_text.h"
+#include "kind_equity.h"
 
 namespace holdem {
 
@@ -141,11 +144,83 @@ void addClass(const Item& item, std::vector<HoleCards>& hands) {
     }
 }
 
+// A percentage's number, such as "15" or "12.5", in units of 1/kPercentScale of a percent, above
+// 0 and at most 100; 0 for any other text.
+constexpr std::uint64_t kPercentScale = 10'000;
+constexpr std::size_t kMostPercentFigures = 4;
+
+std::uint64_t percentOf(std::string_view number) {
+    const std::size_t point = std::min(number.find('.'), number.size());
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = point < number.size() ? number.substr(point + 1) : "";
+    if (whole.empty() || whole.size() > 3 || fraction.size() > kMostPercentFigures ||
+        (point < number.size() && fraction.empty()))
+        return 0;
+    std::uint64_t value = 0;
+    for (const char c : whole) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    std::uint64_t scale = kPercentScale;
+    value *= scale;
+    for (const char c : fraction) {
+        if (c < '0' || c > '9') return 0;
+        scale /= 10;
+        value += static_cast<std::uint64_t>(c - '0') * scale;
+    }
+    return value <= 100 * kPercentScale ? value : 0;
+}
+
+// How many kinds, strongest first, make the smallest run of whole kinds whose hands reach the
+// percentage of all 1,326.
+std::size_t kindsReaching(std::uint64_t percent) {
+    constexpr std::uint64_t kAllHands = kDeckSize * (kDeckSize - 1) / 2;
+    std::uint64_t hands = 0;
+    std::size_t kinds = 0;
+    std::vector<HoleCards> ofKind;
+    while (hands * 100 * kPercentScale < percent * kAllHands) {
+        ofKind.clear();
+        const HandKind kind = kindOf(equity::kindsByStrength()[kinds++].kind);
+        addHands(kind.high, kind.low, kind.suitedness, ofKind);
+        hands += ofKind.size();
+    }
+    return kinds;
+}
+
+// The strongest kinds up to a percentage of all hands ("15%"), or those between two ("5%-15%").
+void addPercentage(const Item& item, std::vector<HoleCards>& hands) {
+    constexpr std::string_view kHelp = "is not a percentage of hands such as 15% or 5%-15%";
+    const std::size_t dash = item.item.find('-');
+    const std::string_view upper =
+        dash == std::string_view::npos ? item.item : item.item.substr(dash + 1);
+    const std::string_view lower =
+        dash == std::string_view::npos ? std::string_view{} : item.item.substr(0, dash);
+    if (upper.size() < 2 || upper.back() != '%' ||
+        (dash != std::string_view::npos && (lower.size() < 2 || lower.back() != '%')))
+        item.refuse(kHelp);
+    const std::uint64_t to = percentOf(upper.substr(0, upper.size() - 1));
+    const std::uint64_t from =
+        dash == std::string_view::npos ? 0 : percentOf(lower.substr(0, lower.size() - 1));
+    if (to == 0 || (dash != std::string_view::npos && from == 0))
+        item.refuse(std::string(kHelp) + ", above 0% and at most 100%");
+    if (dash != std::string_view::npos && from >= to)
+        item.refuse("must go from a smaller percentage to a greater one");
+    const std::size_t first = from == 0 ? 0 : kindsReaching(from);
+    const std::size_t end = kindsReaching(to);
+    if (first == end) item.refuse("holds no whole kind of hand: widen it");
+    for (std::size_t k = first; k < end; ++k) {
+        const HandKind kind = kindOf(equity::kindsByStrength()[k].kind);
+        addHands(kind.high, kind.low, kind.suitedness, hands);
+    }
+}
+
 // Adds the hands of one item of the text.
 void addItem(const Item& item, std::vector<HoleCards>& hands) {
     if (item.item.empty()) item.refuse("is empty: a comma must stand between two hands");
     if (item.item == "random") {
         addEveryHand(hands);
+    } else if (item.item.find('%') != std::string_view::npos) {
+        addPercentage(item, hands);
     } else if (isWrittenAsCards(item.item)) {
         addOneHand(item, hands);
     } else if (const auto dash = item.item.find('-'); dash != std::string_view::npos) {

@@ -72,87 +72,169 @@ std::size_t costOfRun(Form form, bool several, bool reachesTop) {
     return (reachesTop ? kind + 1 : 2 * kind + 1) + 1;
 }
 
-// The shortest runs that name exactly the whole suited kinds `suited` and offsuit kinds
-// `offsuit` of the first rank, by second rank. A run of both forms may overlap one of a single
-// form, as in K2s+,KT+. Found by a walk over the second ranks, upwards, that keeps for each form
-// whether a run is open and whether it holds more than one kind.
-std::vector<Run> shortestRuns(Rank first, const std::array<bool, kAce + 1>& suited,
-                              const std::array<bool, kAce + 1>& offsuit) {
-    // A form's state: 0 no open run, 1 a run of one kind, 2 of several; three forms make 27.
-    constexpr std::size_t kStates = 27;
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    const auto stateOf = [](std::size_t f, std::size_t state) {
-        return state / (f == 0 ? 1 : f == 1 ? 3 : 9) % 3;
-    };
-    struct Step {
-        std::size_t cost = kNone;
-        std::size_t from = 0;
-        std::size_t taken = 0;  // the forms whose run holds this rank, a bit each
-    };
-    const std::size_t ranks = static_cast<std::size_t>(first - kTwo);
-    std::vector<std::array<Step, kStates>> steps(ranks + 1);
+// The walk over the second ranks that finds the shortest runs: for each of the three forms, its
+// state is whether a run is open and whether it holds more than one kind (0, 1 or 2), and the
+// three make one number from 0 to 26.
+constexpr std::size_t kStates = 27;
+constexpr std::size_t kChoices = 8;  // which forms' runs hold a second rank, a bit each
+constexpr std::size_t kNoCost = std::numeric_limits<std::size_t>::max();
+constexpr std::array<std::size_t, kForms> kStateScale = {1, 3, 9};
+
+std::size_t formState(std::size_t state, std::size_t form) {
+    return state / kStateScale[form] % 3;
+}
+
+bool takes(std::size_t choice, std::size_t form) {
+    return (choice >> form & 1U) != 0;
+}
+
+// Whether a choice names exactly the kinds of a second rank: every form it takes is held, and
+// each kind held is named by its own form or by both.
+bool fits(std::size_t choice, bool suited, bool offsuit) {
+    if ((takes(choice, kSuited) && !suited) || (takes(choice, kOffsuit) && !offsuit)) return false;
+    if (takes(choice, kBoth) && !(suited && offsuit)) return false;
+    return (!suited || takes(choice, kSuited) || takes(choice, kBoth)) &&
+           (!offsuit || takes(choice, kOffsuit) || takes(choice, kBoth));
+}
+
+// The state after a choice: a run taken goes on, or opens, and a run not taken closes.
+std::size_t stateAfter(std::size_t before, std::size_t choice) {
+    std::size_t after = 0;
+    for (std::size_t form = 0; form < kForms; ++form) {
+        if (takes(choice, form))
+            after += kStateScale[form] * (formState(before, form) == 0 ? 1 : 2);
+    }
+    return after;
+}
+
+// The characters of the runs that a choice closes.
+std::size_t closingCost(std::size_t before, std::size_t choice, bool atTop) {
+    std::size_t cost = 0;
+    for (std::size_t form = 0; form < kForms; ++form) {
+        const std::size_t state = formState(before, form);
+        if (state != 0 && !takes(choice, form))
+            cost += costOfRun(static_cast<Form>(form), state == 2, atTop);
+    }
+    return cost;
+}
+
+// The cheapest way to each state after each second rank, and the step that led there.
+struct Step {
+    std::size_t cost = kNoCost;
+    std::size_t from = 0;
+    std::size_t choice = 0;
+};
+using Steps = std::vector<std::array<Step, kStates>>;
+
+Steps walk(Rank first, const std::array<bool, kAce + 1>& suited,
+           const std::array<bool, kAce + 1>& offsuit) {
+    const auto ranks = static_cast<std::size_t>(first - kTwo);
+    Steps steps(ranks + 1);
     steps[0][0].cost = 0;
-    // The cost of the runs that close when a form's state goes from `before` to out.
-    const auto closing = [&](std::size_t before, std::size_t taken, bool atTop) {
-        std::size_t cost = 0;
-        for (std::size_t f = 0; f < kForms; ++f) {
-            const std::size_t state = stateOf(f, before);
-            if (state != 0 && (taken >> f & 1U) == 0)
-                cost += costOfRun(static_cast<Form>(f), state == 2, atTop);
-        }
-        return cost;
-    };
     for (std::size_t i = 0; i < ranks; ++i) {
-        const Rank second = kTwo + static_cast<Rank>(i);
-        const bool s = suited[static_cast<std::size_t>(second)];
-        const bool o = offsuit[static_cast<std::size_t>(second)];
+        const auto second = static_cast<std::size_t>(kTwo) + i;
         for (std::size_t before = 0; before < kStates; ++before) {
-            if (steps[i][before].cost == kNone) continue;
-            for (std::size_t taken = 0; taken < 8; ++taken) {
-                const bool takesS = (taken & 1U) != 0;
-                const bool takesO = (taken & 2U) != 0;
-                const bool takesBoth = (taken & 4U) != 0;
-                if ((takesS && !s) || (takesO && !o) || (takesBoth && !(s && o))) continue;
-                if ((s && !takesS && !takesBoth) || (o && !takesO && !takesBoth)) continue;
-                std::size_t after = 0;
-                for (std::size_t f = 0, scale = 1; f < kForms; ++f, scale *= 3) {
-                    if ((taken >> f & 1U) != 0) after += scale * (stateOf(f, before) == 0 ? 1 : 2);
-                }
-                const std::size_t cost = steps[i][before].cost + closing(before, taken, false);
-                Step& next = steps[i + 1][after];
-                if (cost < next.cost) next = {cost, before, taken};
+            if (steps[i][before].cost == kNoCost) continue;
+            for (std::size_t choice = 0; choice < kChoices; ++choice) {
+                if (!fits(choice, suited[second], offsuit[second])) continue;
+                const std::size_t cost = steps[i][before].cost + closingCost(before, choice, false);
+                Step& next = steps[i + 1][stateAfter(before, choice)];
+                if (cost < next.cost) next = {cost, before, choice};
             }
         }
     }
-    std::size_t best = 0;
-    std::size_t bestCost = kNone;
-    for (std::size_t state = 0; state < kStates; ++state) {
-        if (steps[ranks][state].cost == kNone) continue;
-        const std::size_t cost = steps[ranks][state].cost + closing(state, 0, true);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = state;
+    return steps;
+}
+
+// The runs of the cheapest walk, read back from the top: a form's run goes from where its state
+// before was 0 up to where it was last taken.
+std::vector<Run> runsOf(const Steps& steps) {
+    const std::size_t ranks = steps.size() - 1;
+    std::size_t state = 0;
+    std::size_t best = kNoCost;
+    for (std::size_t end = 0; end < kStates; ++end) {
+        if (steps[ranks][end].cost == kNoCost) continue;
+        const std::size_t cost = steps[ranks][end].cost + closingCost(end, 0, true);
+        if (cost < best) {
+            best = cost;
+            state = end;
         }
     }
-    // Back from the top: each form's run is open from where it is first taken to its top.
     std::vector<Run> runs;
     std::array<Rank, kForms> top{};
-    std::size_t state = best;
     for (std::size_t i = ranks; i > 0; --i) {
         const Step& step = steps[i][state];
         const Rank second = kTwo + static_cast<Rank>(i - 1);
-        for (std::size_t f = 0; f < kForms; ++f) {
-            if ((step.taken >> f & 1U) == 0) continue;
-            const bool openAbove = top[f] != 0;
-            if (!openAbove) top[f] = second;
-            if (stateOf(f, step.from) == 0) {
-                runs.push_back({static_cast<Form>(f), second, top[f]});
-                top[f] = 0;
+        for (std::size_t form = 0; form < kForms; ++form) {
+            if (!takes(step.choice, form)) continue;
+            if (top[form] == 0) top[form] = second;
+            if (formState(step.from, form) == 0) {
+                runs.push_back({static_cast<Form>(form), second, top[form]});
+                top[form] = 0;
             }
         }
         state = step.from;
     }
     return runs;
+}
+
+// The shortest runs that name exactly the whole suited kinds `suited` and offsuit kinds
+// `offsuit` of the first rank, by second rank. A run of both forms may overlap one of a single
+// form, as in KT+,K2s+.
+std::vector<Run> shortestRuns(Rank first, const std::array<bool, kAce + 1>& suited,
+                              const std::array<bool, kAce + 1>& offsuit) {
+    return runsOf(walk(first, suited, offsuit));
+}
+
+// The items of the whole pairs, from the aces down: runs of pairs as pluses and spans.
+void addPairItems(const HandSet& set, std::vector<std::string>& items) {
+    for (Rank rank = kAce; rank >= kTwo;) {
+        if (!holdsKind(set, rank, rank, false)) {
+            --rank;
+            continue;
+        }
+        Rank low = rank;
+        while (low > kTwo && holdsKind(set, low - 1, low - 1, false)) --low;
+        std::string item(2, rankCharacter(rank));
+        if (low != rank && rank == kAce) {
+            item = std::string(2, rankCharacter(low)) + '+';
+        } else if (low != rank) {
+            item += '-';
+            item.append(2, rankCharacter(low));
+        }
+        items.push_back(item);
+        rank = low - 1;
+    }
+}
+
+// The items of the whole kinds of one first rank, the highest second ranks first.
+void addKindItems(const HandSet& set, Rank first, std::vector<std::string>& items) {
+    std::array<bool, kAce + 1> suited{};
+    std::array<bool, kAce + 1> offsuit{};
+    for (Rank second = kTwo; second < first; ++second) {
+        suited[static_cast<std::size_t>(second)] = holdsKind(set, first, second, true);
+        offsuit[static_cast<std::size_t>(second)] = holdsKind(set, first, second, false);
+    }
+    std::vector<Run> runs = shortestRuns(first, suited, offsuit);
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        return a.high != b.high ? a.high > b.high : a.form > b.form;
+    });
+    for (const Run& run : runs) items.push_back(textOfRun(first, run));
+}
+
+// The items of the hands of kinds that the set does not hold whole, in the range's order.
+void addSingleItems(const HandSet& set, std::vector<std::string>& items) {
+    std::vector<HoleCards> singles;
+    for (CardCode a : kAllCards) {
+        for (CardCode b : kAllCards) {
+            if (a == b || !holds(set, a, b) || holeCardsInRangeOrder(a, b)[0] != a) continue;
+            const bool pair = rankOf(a) == rankOf(b);
+            if (!holdsKind(set, rankOf(a), rankOf(b), !pair && suitOf(a) == suitOf(b)))
+                singles.push_back({a, b});
+        }
+    }
+    std::sort(singles.begin(), singles.end());
+    for (const HoleCards& hand : singles) items.push_back(textOfHoleCards(hand));
 }
 
 }  // namespace
@@ -168,48 +250,14 @@ std::string rangeText(const std::vector<HoleCards>& hands) {
     }
     if (count == kAllHands) return "random";
     std::vector<std::string> items;
-    std::vector<HoleCards> singles;
-    // The pairs, from the aces down: runs of whole pairs, the rest hand by hand.
-    for (Rank rank = kAce; rank >= kTwo;) {
-        if (!holdsKind(set, rank, rank, false)) {
-            --rank;
-            continue;
-        }
-        Rank low = rank;
-        while (low > kTwo && holdsKind(set, low - 1, low - 1, false)) --low;
-        const std::string high(2, rankCharacter(rank));
-        const std::string bottom(2, rankCharacter(low));
-        items.push_back(low == rank ? high : rank == kAce ? bottom + "+" : high + "-" + bottom);
-        rank = low - 1;
-    }
-    for (Rank first = kAce; first > kTwo; --first) {
-        std::array<bool, kAce + 1> suited{};
-        std::array<bool, kAce + 1> offsuit{};
-        for (Rank second = kTwo; second < first; ++second) {
-            suited[static_cast<std::size_t>(second)] = holdsKind(set, first, second, true);
-            offsuit[static_cast<std::size_t>(second)] = holdsKind(set, first, second, false);
-        }
-        std::vector<Run> runs = shortestRuns(first, suited, offsuit);
-        std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
-            return a.high != b.high ? a.high > b.high : a.form > b.form;
-        });
-        for (const Run& run : runs) items.push_back(textOfRun(first, run));
-    }
-    // The hands of kinds the set does not hold whole, in the range's order.
-    for (CardCode a : kAllCards) {
-        for (CardCode b : kAllCards) {
-            if (a == b || !holds(set, a, b)) continue;
-            const HoleCards hand = holeCardsInRangeOrder(a, b);
-            if (hand[0] != a) continue;
-            const bool pair = rankOf(a) == rankOf(b);
-            if (!holdsKind(set, rankOf(a), rankOf(b), !pair && suitOf(a) == suitOf(b)))
-                singles.push_back(hand);
-        }
-    }
-    std::sort(singles.begin(), singles.end());
-    for (const HoleCards& hand : singles) items.push_back(textOfHoleCards(hand));
+    addPairItems(set, items);
+    for (Rank first = kAce; first > kTwo; --first) addKindItems(set, first, items);
+    addSingleItems(set, items);
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : ",") + item;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += ',';
+        text += item;
+    }
     return text;
 }
 

@@ -63,6 +63,13 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
+[[noreturn]] void refuseClashes(bool exactPossible) {
+    throw std::invalid_argument(
+        "equity: the ranges share a card in nearly every deal (fewer than one in " +
+        std::to_string(kMostDrawsPerDeal) + " drawn has none), too few to sample; narrow them" +
+        (exactPossible ? " or count exactly" : ""));
+}
+
 void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally,
                  bool handEquities, bool exactPossible) {
     Random random(seed, batch);
@@ -82,12 +89,7 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
         CardSet others = 0;
         bool clash = true;
         while (clash) {
-            if (++draws > kMostDrawsPerDeal * kShowdownsPerBatch)
-                throw std::invalid_argument(
-                    "equity: the ranges share a card in nearly every deal (fewer than one in " +
-                    std::to_string(kMostDrawsPerDeal) +
-                    " drawn has none), too few to sample; narrow them" +
-                    (exactPossible ? " or count exactly" : ""));
+            if (++draws > kMostDrawsPerDeal * kShowdownsPerBatch) refuseClashes(exactPossible);
             others = setup.known & ~setup.board.cards;
             CardSet used = setup.known;
             clash = false;

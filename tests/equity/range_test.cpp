@@ -64,6 +64,31 @@ TEST(RangeTest, ClassesPlusesAndSpansCountTheirHands) {
     for (const auto& c : cases) EXPECT_EQ(parseRange(c.text).size(), c.hands) << c.text;
 }
 
+TEST(RangeTest, PercentagesAreTheSmallestRunOfStrongestKindsThatReachesThem) {
+    // Of the 1,326 hands: 15% is 198.9, reached by the kinds of 200 hands; 0.5% is 6.63, which
+    // AA alone (6) does not reach; 100% is every hand.
+    const struct {
+        const char* text;
+        const char* same;  // the same hands written otherwise
+        std::size_t hands;
+    } cases[] = {
+        {"0.5%", "KK+", 12},
+        {"1%", "QQ+", 18},
+        {"15%", "55+,A9+,A5s+,KJ+,K9s+,QJs", 200},
+        {"5%-15%", "66-55,AQo-A9o,ATs-A5s,KJ+,K9s+,QJs", 128},
+        {"15%,A2s+", "55+,A9+,A2s+,KJ+,K9s+,QJs", 212},
+        {"100%", "random", 1'326},
+        {"12.25%", "12.2500%", 0},
+    };
+    for (const auto& c : cases) {
+        const auto hands = parseRange(c.text);
+        EXPECT_EQ(hands, parseRange(c.same)) << c.text;
+        if (c.hands != 0) {
+            EXPECT_EQ(hands.size(), c.hands) << c.text;
+        }
+    }
+}
+
 TEST(RangeTest, PlusRaisesTheSecondRankUpToBelowTheFirst) {
     const auto texts = textsOf(parseRange("KTs+"));
     const std::set<std::string> got(texts.begin(), texts.end());
@@ -110,6 +135,14 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
         {"AKs AQs", "\"AKs AQs\"", 1},
         {"Ah", "\"Ah\"", 1},
         {"AhKhQh", "\"AhKhQh\"", 1},
+        {"0%", "\"0%\"", 1},
+        {"100.5%", "\"100.5%\"", 1},
+        {"AA,15", "\"15\"", 4},
+        {"15%%", "\"15%%\"", 1},
+        {"1.23456%", "\"1.23456%\"", 1},
+        {"15%-5%", "\"15%-5%\"", 1},
+        {"0.5%-0.6%", "\"0.5%-0.6%\"", 1},
+        {"5%-", "\"5%-\"", 1},
         {"QQ, Ah K", "\"Ah K\"", 5},
     };
     for (const auto& c : cases) {

@@ -137,6 +137,7 @@ def test_combos_are_a_range_s_hands_in_the_library_s_order():
         ("QQ+,AKs", rule_combos(pairs=(12, 13, 14), suited=[(14, 13)])),
         ("AhKh, 2d2c", [[114, 113], [202, 302]]),
         ("KQo", rule_combos(offsuit=[(13, 12)])),
+        ("0.5%", rule_combos(pairs=(13, 14))),
     ]
     for text, hands in cases:
         got = holdem.combos(text)

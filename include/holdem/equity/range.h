@@ -1,5 +1,5 @@
 // Ranges of hole cards in the usual text: AA, AKs, AKo, AK, QQ+, A2s+, 99-66, KQs-K9s, AhKh,
-// random.
+// random, 15%.
 #pragma once
 
 #include <array>
@@ -21,6 +21,10 @@ using HoleCards = std::array<CardCode, 2>;
 //   the second rank up to just below the first (A2s to AKs); "KQs-K9s" the second ranks between.
 // - "AhKh" or "Ah Kh", two cards as cardsOfText reads them, one hand; "random" every one of the
 //   1,326 hands.
+// - "15%" the strongest kinds of hand, whole, that first reach 15% of the 1,326 hands, by the
+//   exact equity of each of the 169 kinds before the flop against one random hand; "5%-15%" the
+//   kinds of "15%" that "5%" does not hold; up to four decimals ("12.25%"), above 0 and at most
+//   100.
 // Ranks are 2-9, T, J, Q, K, A (letters in either case), suits h, c, d, s. Returns the hands
 // without repeats, ordered by their first card's code and then the second's. Throws
 // std::invalid_argument naming the item at fault and its position (1 for the first character)

@@ -1,8 +1,9 @@
 // Fuzz target: the range parser over arbitrary text. It must either refuse the text with
 // std::invalid_argument or give hands that are two distinct cards in order, sorted and without
 // repeats, which the parser gives back unchanged when they are written out as one list, and as
-// the shortest text, which is no longer than the text read once its blanks are taken away. Any
-// other outcome, crash or undefined behaviour is a finding.
+// the shortest text, which is no longer than the text read once its blanks are taken away (unless
+// that names a percentage, which the shortest text spells out as kinds). Any other outcome, crash
+// or undefined behaviour is a finding.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (holdem::parseRange(shortest) != hands) std::abort();
     const auto blanks = static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; }));
-    if (shortest.size() > text.size() - blanks) std::abort();
+    if (text.find('%') == std::string_view::npos && shortest.size() > text.size() - blanks)
+        std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "exact.h"
 #include "holdem/equity/threads.h"
+#include "result.h"
 #include "sampling.h"
 #include "setup.h"
 #include "tally.h"
@@ -19,38 +20,6 @@ namespace {
 // The longest that Automatic lets an exact count take, by its estimate (exactSeconds): on a
 // machine slower than the estimate's, an exact count that Automatic chooses takes longer too.
 constexpr double kAutomaticSeconds = 1;
-
-double equityOf(std::uint64_t showdowns, std::uint64_t wins, std::uint64_t tieShares) {
-    if (showdowns == 0) return 0;
-    return static_cast<double>(wins * kPotShares + tieShares) /
-           (static_cast<double>(showdowns) * static_cast<double>(kPotShares));
-}
-
-EquityResult resultOf(const equity::Setup& setup, const equity::Tally& tally, bool exact,
-                      bool stopped, bool handEquities) {
-    EquityResult result;
-    result.method = exact ? EquityMethod::Exact : EquityMethod::Sampling;
-    result.showdowns = tally.seats[0].pots.showdowns;
-    result.exact = exact && !stopped;
-    result.stopped = stopped;
-    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
-        const equity::Seat& s = setup.seats[seat];
-        const equity::SeatCounts& counts = tally.seats[seat];
-        PlayerEquity player;
-        player.wins = counts.pots.wins;
-        player.tieShares = counts.pots.tieShares;
-        player.categories = counts.categories;
-        player.equity = equityOf(result.showdowns, player.wins, player.tieShares);
-        player.standardError = exact ? 0 : equity::standardErrorOf(tally, seat);
-        for (std::size_t j = 0; handEquities && j < s.hands.size(); ++j) {
-            const equity::HandCounts& hand = tally.hands[s.firstTally + j];
-            player.hands.push_back({s.hands[j], hand.showdowns, hand.wins, hand.tieShares,
-                                    equityOf(hand.showdowns, hand.wins, hand.tieShares)});
-        }
-        result.players.push_back(std::move(player));
-    }
-    return result;
-}
 
 // Refuses options that no calculation can follow.
 void checkOptions(const EquityOptions& options) {
@@ -118,11 +87,11 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
     equity::Tally tally(setup);
     // A stop before the counting begins leaves nothing counted, and the deals unclassed.
     if (equity::stopRequested(options.stop))
-        return resultOf(setup, tally, exact, true, options.handEquities);
+        return equity::resultOf(setup, tally, exact, true, options.handEquities);
     const bool finished = exact
                               ? equity::countEveryShowdown(setup, classes, threads, options, tally)
                               : equity::sampleShowdowns(setup, threads, options, countable, tally);
-    return resultOf(setup, tally, exact, !finished, options.handEquities);
+    return equity::resultOf(setup, tally, exact, !finished, options.handEquities);
 }
 
 }  // namespace holdem

@@ -421,10 +421,17 @@ std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup) {
     return changes;
 }
 
+std::vector<Deal> everyDeal(const Setup& setup, const EquityOptions& options) {
+    std::vector<Deal> deals;
+    Deal deal{};
+    if (!dealFrom(setup, 0, setup.known, deal, deals, options)) return {};
+    return deals;
+}
+
 DealClasses classesOf(const Setup& setup, const EquityOptions& options) {
     DealClasses classes;
-    Deal deal{};
-    if (!dealFrom(setup, 0, setup.known, deal, classes.deals, options)) return {};
+    classes.deals = everyDeal(setup, options);
+    if (classes.deals.empty()) return {};
     classes.changes = suitChangesOf(setup);
     // The key of each class, found by its hash in a table of twice as many places as deals, so
     // that the places are few to search and the table is freed at once.

@@ -32,6 +32,11 @@ double dealsOf(const Setup& setup);
 // are: those that map a class's deals onto one another.
 std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup);
 
+// Every deal of the setup: each seat's hand by its place, no two sharing a card, in the order of
+// the seats' hands; assumes dealsOf(setup) <= kMostExactDeals. Reports a fraction done of 0 now
+// and then, and returns no deal once the stop flag, when given, is set (stopDuringSetUp).
+std::vector<Deal> everyDeal(const Setup& setup, const EquityOptions& options);
+
 // Every deal of the setup in its class; assumes dealsOf(setup) <= kMostExactDeals. Reports a
 // fraction done of 0 now and then, and returns no class once the stop flag, when given, is set
 // (stopDuringSetUp).

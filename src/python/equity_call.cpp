@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codes.h"
+#include "holdem/equity/next_card.h"
 #include "holdem/equity/range.h"
 
 namespace py = pybind11;
@@ -97,6 +98,47 @@ std::string rangeTextOf(const py::object& hands) {
         held.push_back(holeCardsInRangeOrder(cards[0], cards[1]));
     }
     return rangeText(held);
+}
+
+py::dict nextCardOf(const py::sequence& players, const py::object& board, const py::object& dead,
+                    unsigned threads) {
+    if (py::isinstance<py::str>(players)) {
+        throw py::type_error("players must be a sequence of ranges or hands, not one text");
+    }
+    std::vector<std::vector<HoleCards>> ranges;
+    for (const py::handle player : players) ranges.push_back(rangeOf(player, ranges.size()));
+    const std::vector<CardCode> boardCards = cardsOf(board, "board", 3, 4);
+    const std::vector<CardCode> deadCards = cardsOf(dead, "dead");
+    std::vector<NextCardEquity> next;
+    {
+        py::gil_scoped_release release;
+        next = nextCardEquity(ranges, boardCards, deadCards, threads);
+    }
+    const auto rows = static_cast<py::ssize_t>(next.size());
+    const auto seats = static_cast<py::ssize_t>(ranges.size());
+    py::array_t<std::int16_t> cards(rows);
+    py::array_t<std::uint64_t> showdowns(rows);
+    py::array_t<double> equities({rows, seats});
+    py::array_t<std::uint64_t> wins({rows, seats});
+    py::array_t<std::uint64_t> tieShares({rows, seats});
+    for (py::ssize_t row = 0; row < rows; ++row) {
+        const NextCardEquity& card = next[static_cast<std::size_t>(row)];
+        cards.mutable_at(row) = static_cast<std::int16_t>(card.card);
+        showdowns.mutable_at(row) = card.result.showdowns;
+        for (py::ssize_t seat = 0; seat < seats; ++seat) {
+            const PlayerEquity& player = card.result.players[static_cast<std::size_t>(seat)];
+            equities.mutable_at(row, seat) = player.equity;
+            wins.mutable_at(row, seat) = player.wins;
+            tieShares.mutable_at(row, seat) = player.tieShares;
+        }
+    }
+    py::dict fields;
+    fields["cards"] = cards;
+    fields["showdowns"] = showdowns;
+    fields["equities"] = equities;
+    fields["wins"] = wins;
+    fields["tie_shares"] = tieShares;
+    return fields;
 }
 
 py::dict equityOf(const py::sequence& players, const py::object& board, const py::object& dead,

@@ -21,6 +21,13 @@ pybind11::array_t<std::int16_t> combosOf(const pybind11::object& range);
 // an (n, 2) integer array. Raises TypeError and ValueError as cardsOf does, naming the hand.
 std::string rangeTextOf(const pybind11::object& hands);
 
+// The exact equity after each card that can come next on a board of 3 or 4 cards, as a dict of
+// NumPy arrays, one row a card: "cards", "showdowns", and by card and player "equities", "wins"
+// and "tie_shares". Computes without the interpreter lock. Raises TypeError and ValueError as
+// equityOf does.
+pybind11::dict nextCardOf(const pybind11::sequence& players, const pybind11::object& board,
+                          const pybind11::object& dead, unsigned threads);
+
 // The options of an equity call, as the package's Python has checked them.
 struct EquityCall {
     EquityMethod method = EquityMethod::Automatic;

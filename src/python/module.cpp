@@ -173,6 +173,14 @@ PYBIND11_MODULE(_holdem, module) {
         py::arg("hand_equities"), py::arg("progress"),
         "The equity calculation as a dict of numbers and arrays; the time limit in seconds, 0 "
         "for none, as the package's Python has checked it.");
+    module.def(
+        "next_card",
+        [](const py::sequence& players, const py::object& board, const py::object& dead,
+           const py::object& threads) {
+            return nextCardOf(players, board, dead, threadsOf(threads));
+        },
+        py::arg("players"), py::arg("board"), py::arg("dead"), py::arg("threads"),
+        "See the function of the same name in holdem.");
     module.def("range_text", &rangeTextOf, py::arg("hands"),
                "See the function of the same name in holdem.");
     module.def("combos", &combosOf, py::arg("range"),

@@ -243,3 +243,19 @@ def test_a_range_s_text_reads_back_as_its_hands(text):
     assert holdem.range_text(hands) == text
     assert holdem.range_text(hands.tolist()[::-1] * 2) == text
     assert holdem.range_text([holdem.card_text(a) + holdem.card_text(b) for a, b in hands.tolist()]) == text
+
+
+def test_each_next_card_has_the_equity_of_the_board_with_it_added():
+    players, board = ["AhKh", "QQ,JJ"], "2h 7h Tc"
+    result = holdem.next_card(players, board, dead="3c")
+    known = set(holdem.cards(board) + [203, 114, 113])
+    assert result.cards.tolist() == [card for card in DECK if card not in known]
+    assert result.equities.shape == (len(result), 2) and "QQ,JJ" in repr(result)
+    for row, card in enumerate(result.cards.tolist()):
+        direct = holdem.equity(players, holdem.cards(board) + [card], dead="3c", exact=True)
+        assert result.showdowns[row] == direct.showdowns
+        assert result.wins[row].tolist() == direct.wins.tolist()
+        assert result.tie_shares[row].tolist() == direct.tie_shares.tolist()
+    # A low heart gives AhKh the nut flush, which no river takes away from pairs of queens or jacks.
+    hearts = [row for row, card in enumerate(result.cards.tolist()) if 103 <= card <= 109]
+    assert len(hearts) == 6 and (result.equities[hearts, 0] == 1).all()

@@ -39,6 +39,8 @@ __all__ = [
     "grid",
     "grid_labels",
     "is_card",
+    "next_card",
+    "NextCards",
     "range_text",
     "strength",
     "strengths",
@@ -406,6 +408,58 @@ def equity(
         hands=None if hands is None else tuple(HandEquities(**each) for each in hands),
         **fields,
     )
+
+
+@dataclasses.dataclass(frozen=True, repr=False)
+class NextCards:
+    """The exact equity of each player after each card that can come next, one row a card.
+
+    players: each player's range or hand as given, as text. cards: the card codes, in code order.
+    showdowns: counted after each card. equities, wins, tie_shares: shape (cards, players), as
+    EquityResult gives them for the board with that card added.
+    """
+
+    players: tuple[str, ...]
+    cards: numpy.typing.NDArray[numpy.int16]
+    showdowns: numpy.typing.NDArray[numpy.uint64]
+    equities: numpy.typing.NDArray[numpy.float64]
+    wins: numpy.typing.NDArray[numpy.uint64]
+    tie_shares: numpy.typing.NDArray[numpy.uint64]
+
+    def __len__(self) -> int:
+        return len(self.cards)
+
+    def __repr__(self) -> str:
+        width = max(6, *(len(player) for player in self.players))
+        lines = [f"NextCards({len(self)} cards)"]
+        lines.append("  card  " + "  ".join(f"{player:>{width}}" for player in self.players))
+        for card, row in zip(self.cards.tolist(), self.equities.tolist()):
+            cells = "  ".join(f"{equity:>{width}.4f}" for equity in row)
+            lines.append(f"  {card_text(card):<4}  {cells}")
+        return "\n".join(lines)
+
+
+def next_card(
+    players: typing.Sequence[str | typing.Sequence[_Card]],
+    board: _Cards,
+    dead: _Cards = (),
+    *,
+    threads: int | None = None,
+) -> NextCards:
+    """Each player's exact equity after each card that can come next on a board of 3 or 4 cards:
+    for a flop, which turn cards change who is ahead.
+
+    players and dead as equity takes them; board: 3 or 4 cards. Every card that no player's one
+    hand holds, that is not dead and not on the board comes, each counted over the deals in which
+    no player holds it and every completion of the rest, in one pass over the deals; row by row
+    the same counts as equity(players, board + card, dead, exact=True). Runs without the
+    interpreter lock on `threads` threads (None or 0: every CPU the process may use). Raises
+    TypeError for a value of the wrong type, ValueError for a board of another size and for what
+    equity refuses.
+    """
+    count = _count(0 if threads is None else threads, "threads", 2**32)
+    fields = _holdem.next_card(players, board, dead, count)
+    return NextCards(players=tuple(_player_text(player) for player in players), **fields)
 
 
 #: The ranks of the grid's rows and columns, from the ace down.

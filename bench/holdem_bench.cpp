@@ -127,14 +127,14 @@ void BM_FillRandomHands(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRandomHands)->Unit(benchmark::kMillisecond);
 
-// The first N cards of each random deal.
-template <std::size_t N>
-const std::vector<std::array<CardCode, N>>& randomHandsOf() {
+// The first N cards of each random deal, as codes of the type Code.
+template <std::size_t N, typename Code = CardCode>
+const std::vector<std::array<Code, N>>& randomHandsOf() {
     static const auto hands = [] {
-        std::vector<std::array<CardCode, N>> made;
+        std::vector<std::array<Code, N>> made;
         made.reserve(randomHands().size());
         for (const auto& deal : randomHands()) {
-            std::array<CardCode, N> hand{};
+            std::array<Code, N> hand{};
             std::copy(deal.begin(), deal.begin() + N, hand.begin());
             made.push_back(hand);
         }
@@ -152,10 +152,11 @@ template <std::size_t N>
         strengths[i] = static_cast<std::uint16_t>(holdem::handStrength(hands[i]));
 }
 
-// Runs `strengthsOf` over the random hands of N cards, keeping every strength.
-template <std::size_t N, typename StrengthsOf>
+// Runs `strengthsOf` over the random hands of N cards, of codes of the type Code, keeping every
+// strength.
+template <std::size_t N, typename Code = CardCode, typename StrengthsOf>
 void runStrengths(benchmark::State& state, const StrengthsOf& strengthsOf) {
-    const auto& hands = randomHandsOf<N>();
+    const auto& hands = randomHandsOf<N, Code>();
     std::vector<std::uint16_t> strengths(hands.size());
     for (auto _ : state) {
         strengthsOf(hands, strengths);
@@ -183,22 +184,6 @@ BENCHMARK(BM_HandStrengthsRandom<5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthsRandom<6>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthsRandom<7>)->Unit(benchmark::kMillisecond);
 
-// The first N cards of each random deal as 16-bit codes.
-template <std::size_t N>
-const std::vector<std::array<std::int16_t, N>>& randomHandsOf16() {
-    static const auto hands = [] {
-        std::vector<std::array<std::int16_t, N>> made;
-        made.reserve(randomHands().size());
-        for (const auto& deal : randomHands()) {
-            std::array<std::int16_t, N> hand{};
-            std::copy(deal.begin(), deal.begin() + N, hand.begin());
-            made.push_back(hand);
-        }
-        return made;
-    }();
-    return hands;
-}
-
 // A caller's loop over rows of 16-bit codes, each row widened into CardCode for handStrength:
 // --toggle-collect='*strengthsInLoop16*'.
 template <std::size_t N>
@@ -211,22 +196,9 @@ template <std::size_t N>
     }
 }
 
-// Runs `strengthsOf` over the random hands of N 16-bit codes, keeping every strength.
-template <std::size_t N, typename StrengthsOf>
-void runStrengths16(benchmark::State& state, const StrengthsOf& strengthsOf) {
-    const auto& hands = randomHandsOf16<N>();
-    std::vector<std::uint16_t> strengths(hands.size());
-    for (auto _ : state) {
-        strengthsOf(hands, strengths);
-        benchmark::DoNotOptimize(strengths.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * hands.size()));
-}
-
 template <std::size_t N>
 void BM_HandStrengthRandom16(benchmark::State& state) {
-    runStrengths16<N>(state, strengthsInLoop16<N>);
+    runStrengths<N, std::int16_t>(state, strengthsInLoop16<N>);
 }
 BENCHMARK(BM_HandStrengthRandom16<5>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandStrengthRandom16<6>)->Unit(benchmark::kMillisecond);
@@ -235,7 +207,7 @@ BENCHMARK(BM_HandStrengthRandom16<7>)->Unit(benchmark::kMillisecond);
 // The library's own loop over rows of 16-bit codes: --toggle-collect='*handStrengths*'.
 template <std::size_t N>
 void BM_HandStrengthsRandom16(benchmark::State& state) {
-    runStrengths16<N>(
+    runStrengths<N, std::int16_t>(
         state, [](const auto& hands, auto& strengths) { holdem::handStrengths(hands, strengths); });
 }
 BENCHMARK(BM_HandStrengthsRandom16<5>)->Unit(benchmark::kMillisecond);

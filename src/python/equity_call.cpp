@@ -40,6 +40,16 @@ std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
     return {holeCardsInRangeOrder(cards[0], cards[1])};
 }
 
+// The ranges of the players, each as rangeOf reads it.
+std::vector<std::vector<HoleCards>> rangesOf(const py::sequence& players) {
+    if (py::isinstance<py::str>(players)) {
+        throw py::type_error("players must be a sequence of ranges or hands, not one text");
+    }
+    std::vector<std::vector<HoleCards>> ranges;
+    for (const py::handle player : players) ranges.push_back(rangeOf(player, ranges.size()));
+    return ranges;
+}
+
 template <typename Number, typename Row, typename Field>
 py::array_t<Number> column(const std::vector<Row>& rows, Field field) {
     py::array_t<Number> values(static_cast<py::ssize_t>(rows.size()));
@@ -102,11 +112,7 @@ std::string rangeTextOf(const py::object& hands) {
 
 py::dict nextCardOf(const py::sequence& players, const py::object& board, const py::object& dead,
                     unsigned threads) {
-    if (py::isinstance<py::str>(players)) {
-        throw py::type_error("players must be a sequence of ranges or hands, not one text");
-    }
-    std::vector<std::vector<HoleCards>> ranges;
-    for (const py::handle player : players) ranges.push_back(rangeOf(player, ranges.size()));
+    const std::vector<std::vector<HoleCards>> ranges = rangesOf(players);
     const std::vector<CardCode> boardCards = cardsOf(board, "board", 3, 4);
     const std::vector<CardCode> deadCards = cardsOf(dead, "dead");
     std::vector<NextCardEquity> next;
@@ -143,11 +149,7 @@ py::dict nextCardOf(const py::sequence& players, const py::object& board, const 
 
 py::dict equityOf(const py::sequence& players, const py::object& board, const py::object& dead,
                   const EquityCall& call) {
-    if (py::isinstance<py::str>(players)) {
-        throw py::type_error("players must be a sequence of ranges or hands, not one text");
-    }
-    std::vector<std::vector<HoleCards>> ranges;
-    for (const py::handle player : players) ranges.push_back(rangeOf(player, ranges.size()));
+    const std::vector<std::vector<HoleCards>> ranges = rangesOf(players);
     const std::vector<CardCode> boardCards = cardsOf(board, "board", 0, 5);
     const std::vector<CardCode> deadCards = cardsOf(dead, "dead");
     if (!(call.targetStandardError > 0)) {

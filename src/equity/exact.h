@@ -58,8 +58,8 @@ inline constexpr double kFlushBoardShare = 0.05;
 // tables. On a machine that counts k times slower, an estimate of a second takes k seconds.
 inline constexpr double kExactOperationsPerSecond = 1.3e8;
 // The least work, in seconds by exactSeconds, that pays for a thread of its own: starting and
-// joining one costs tens of microseconds, so that a count too small to give each thread this much
-// runs on fewer threads, the smallest on the calling thread alone.
+// joining one costs more than a small count, so that a count too small to give each thread this
+// much runs on fewer threads, the smallest on the calling thread alone.
 inline constexpr double kLeastSecondsOfThread = 2e-4;
 
 // Counts every showdown of the classes' deals into total, on the given number of threads. Returns

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "hand_kinds.h"
 #include "holdem/cards/card_text.h"
 #include "kind_equity.h"
 
@@ -16,47 +17,14 @@ namespace holdem {
 
 namespace {
 
-enum class Suitedness { Any, Suited, Offsuit };
+using equity::addHands;
+using equity::HandKind;
+using equity::kindOf;
+using equity::Suitedness;
 
 // Every hand of two given ranks with the given suitedness (a pair when the ranks are equal).
 void addHands(Rank high, Rank low, Suitedness suitedness, std::vector<HoleCards>& hands) {
-    for (Suit first = kHearts; first <= kSpades; ++first) {
-        for (Suit second = kHearts; second <= kSpades; ++second) {
-            if (high == low && second <= first) continue;
-            const bool suited = first == second;
-            if (suitedness == Suitedness::Suited && !suited) continue;
-            if (suitedness == Suitedness::Offsuit && suited) continue;
-            hands.push_back({makeCard(first, high), makeCard(second, low)});
-        }
-    }
-}
-
-// A kind of hand such as "AKs": two ranks, the first not lower, and the suitedness.
-struct HandKind {
-    Rank high = 0;
-    Rank low = 0;
-    Suitedness suitedness = Suitedness::Any;
-};
-
-// The kind of a text such as "AK", "AKs", "AKo" or "QQ"; for any other text one of rank 0.
-HandKind kindOf(std::string_view text) {
-    HandKind c;
-    if (text.size() < 2 || text.size() > 3) return {};
-    c.high = rankOfCharacter(text[0]);
-    c.low = rankOfCharacter(text[1]);
-    if (c.high == 0 || c.low == 0) return {};
-    if (c.low > c.high) std::swap(c.high, c.low);
-    if (text.size() == 3) {
-        if (c.high == c.low) return {};
-        if (text[2] == 's') {
-            c.suitedness = Suitedness::Suited;
-        } else if (text[2] == 'o') {
-            c.suitedness = Suitedness::Offsuit;
-        } else {
-            return {};
-        }
-    }
-    return c;
+    addHands(HandKind{high, low, suitedness}, hands);
 }
 
 constexpr std::string_view kClassHelp =
@@ -174,14 +142,12 @@ std::uint64_t percentOf(std::string_view number) {
 // How many kinds, strongest first, make the smallest run of whole kinds whose hands reach the
 // percentage of all 1,326.
 std::size_t kindsReaching(std::uint64_t percent) {
-    constexpr std::uint64_t kAllHands = kDeckSize * (kDeckSize - 1) / 2;
     std::uint64_t hands = 0;
     std::size_t kinds = 0;
     std::vector<HoleCards> ofKind;
-    while (hands * 100 * kPercentScale < percent * kAllHands) {
+    while (hands * 100 * kPercentScale < percent * equity::kAllHands) {
         ofKind.clear();
-        const HandKind kind = kindOf(equity::kindsByStrength()[kinds++].kind);
-        addHands(kind.high, kind.low, kind.suitedness, ofKind);
+        addHands(kindOf(equity::kindsByStrength()[kinds++].kind), ofKind);
         hands += ofKind.size();
     }
     return kinds;
@@ -209,8 +175,7 @@ void addPercentage(const Item& item, std::vector<HoleCards>& hands) {
     const std::size_t end = kindsReaching(to);
     if (first == end) item.refuse("holds no whole kind of hand: widen it");
     for (std::size_t k = first; k < end; ++k) {
-        const HandKind kind = kindOf(equity::kindsByStrength()[k].kind);
-        addHands(kind.high, kind.low, kind.suitedness, hands);
+        addHands(kindOf(equity::kindsByStrength()[k].kind), hands);
     }
 }
 
@@ -254,10 +219,7 @@ std::string textOfHoleCards(HoleCards cards) {
 std::vector<HoleCards> parseRange(std::string_view text) {
     // Each item's hands are marked as they come, so that time and memory grow with the text
     // only, however often its items repeat one another.
-    std::array<std::array<bool, kDeckSize>, kDeckSize> named{};
-    const auto indexOf = [](CardCode card) {
-        return static_cast<std::size_t>((suitOf(card) - kHearts) * kRanks + rankOf(card) - kTwo);
-    };
+    equity::HandSet named{};
     std::vector<HoleCards> hands;
     std::vector<HoleCards> ofItem;
     std::unordered_set<std::string_view> seenItems;
@@ -275,7 +237,7 @@ std::vector<HoleCards> parseRange(std::string_view text) {
             ofItem.clear();
             addItem({text, begin, item}, ofItem);
             for (const HoleCards& hand : ofItem) {
-                bool& seen = named[indexOf(hand[0])][indexOf(hand[1])];
+                bool& seen = named[equity::cardPlaceOf(hand[0])][equity::cardPlaceOf(hand[1])];
                 if (!seen) hands.push_back(hand);
                 seen = true;
             }

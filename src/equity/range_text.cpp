@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hand_kinds.h"
 #include "holdem/cards/card_text.h"
 #include "holdem/equity/range.h"
 
@@ -13,33 +14,27 @@ namespace holdem {
 
 namespace {
 
-constexpr std::size_t kAllHands = kDeckSize * (kDeckSize - 1) / 2;
-
-// The place of a card among the 52, by suit and then rank.
-std::size_t indexOf(CardCode card) {
-    return static_cast<std::size_t>((suitOf(card) - kHearts) * kRanks + rankOf(card) - kTwo);
-}
+using equity::cardPlaceOf;
+using equity::HandSet;
 
 char rankCharacter(Rank rank) {
     return kRankCharacters[static_cast<std::size_t>(rank - kTwo)];
 }
 
-// Which hands of the 1,326 the set holds.
-using HandSet = std::array<std::array<bool, kDeckSize>, kDeckSize>;
-
 bool holds(const HandSet& set, CardCode a, CardCode b) {
-    return set[indexOf(a)][indexOf(b)];
+    return set[cardPlaceOf(a)][cardPlaceOf(b)];
 }
 
 // Whether the set holds every hand of two ranks with the given suitedness (a pair when equal).
 bool holdsKind(const HandSet& set, Rank high, Rank low, bool suited) {
-    for (Suit first = kHearts; first <= kSpades; ++first) {
-        for (Suit second = kHearts; second <= kSpades; ++second) {
-            if (high == low ? second <= first : (first == second) != suited) continue;
-            if (!holds(set, makeCard(first, high), makeCard(second, low))) return false;
-        }
-    }
-    return true;
+    using equity::Suitedness;
+    const Suitedness suitedness = high == low ? Suitedness::Any
+                                  : suited    ? Suitedness::Suited
+                                              : Suitedness::Offsuit;
+    std::vector<HoleCards> hands;
+    equity::addHands({high, low, suitedness}, hands);
+    return std::all_of(hands.begin(), hands.end(),
+                       [&](const HoleCards& hand) { return holds(set, hand[0], hand[1]); });
 }
 
 // The three ways to name kinds of one first rank: suited, offsuit, or both at once.
@@ -244,11 +239,11 @@ std::string rangeText(const std::vector<HoleCards>& hands) {
     std::size_t count = 0;
     for (const HoleCards& hand : hands) {
         const HoleCards ordered = holeCardsInRangeOrder(hand[0], hand[1]);
-        bool& held = set[indexOf(ordered[0])][indexOf(ordered[1])];
+        bool& held = set[cardPlaceOf(ordered[0])][cardPlaceOf(ordered[1])];
         count += held ? 0 : 1;
         held = true;
     }
-    if (count == kAllHands) return "random";
+    if (count == equity::kAllHands) return "random";
     std::vector<std::string> items;
     addPairItems(set, items);
     for (Rank first = kAce; first > kTwo; --first) addKindItems(set, first, items);

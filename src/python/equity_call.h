@@ -46,12 +46,11 @@ struct EquityCall {
 // the nine categories), "showdowns", "exact", "stopped" and, when asked for, "hands": a list of
 // one dict a player of "cards" (n, 2), "showdowns", "wins", "tie_shares" and "equities". Computes
 // on the calling thread (and the calculation's own) without the interpreter lock; when the
-// calculation reports progress on the calling thread, at most every 20 ms, that thread takes the
-// lock to handle signals and to call `progress` with the latest fraction done (and once at the
-// end). A signal's exception
-// (KeyboardInterrupt for Ctrl-C) or one raised by `progress` stops the calculation within a
-// fraction of a second and is raised. Raises TypeError for a value of the wrong type and
-// ValueError for what the calculator refuses, with its reason.
+// calculation reports progress on the calling thread, at most once a signal-check interval, that
+// thread takes the lock to handle signals and to call `progress` with the latest fraction done (and
+// once at the end). A signal's exception (KeyboardInterrupt for Ctrl-C) or one raised by `progress`
+// stops the calculation within a fraction of a second and is raised. Raises TypeError for a value
+// of the wrong type and ValueError for what the calculator refuses, with its reason.
 pybind11::dict equityOf(const pybind11::sequence& players, const pybind11::object& board,
                         const pybind11::object& dead, const EquityCall& call);
 

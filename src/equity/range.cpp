@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "hand_kinds.h"
 #include "holdem/cards/card_text.h"
 #include "kind_equity.h"
+#include "weight_text.h"
 
 namespace holdem {
 
@@ -199,6 +202,111 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The part of text[begin, end) without the blanks at its ends, as an item found in the text.
+Item trimmed(std::string_view text, std::size_t begin, std::size_t end) {
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return {text, begin, text.substr(begin, end - begin)};
+}
+
+// The weight each hand has been given so far, by its cards' places; kUnnamed until an item names
+// it.
+constexpr double kUnnamed = -1;
+using HandWeights = std::array<std::array<double, kDeckSize>, kDeckSize>;
+
+// A range text as it is read: the hands named so far in their order and their weights, and the
+// items taken, each with its weight.
+struct Reading {
+    std::string_view text;
+    std::unique_ptr<HandWeights> weights;
+    std::vector<HoleCards> hands;
+    // An item met before with the same weight names no hand more: of the items, only the distinct
+    // ones make their hands, so that time and memory grow with the text only, however often its
+    // items repeat one another.
+    std::set<std::pair<std::string_view, double>> taken;
+    std::vector<HoleCards> ofItem;
+};
+
+// Gives the hands of an item without a weight of its own the weight `weight`.
+void takeItem(Reading& reading, const Item& item, double weight) {
+    if (!reading.taken.emplace(item.item, weight).second) return;
+    reading.ofItem.clear();
+    addItem(item, reading.ofItem);
+    for (const HoleCards& hand : reading.ofItem) {
+        double& given =
+            (*reading.weights)[equity::cardPlaceOf(hand[0])][equity::cardPlaceOf(hand[1])];
+        if (given == kUnnamed) {
+            given = weight;
+            reading.hands.push_back(hand);
+        } else if (given != weight) {
+            item.refuse("gives " + textOfHoleCards(hand) + " the weight " +
+                        equity::textOfWeight(weight) + ", but an item before gave it " +
+                        equity::textOfWeight(given));
+        }
+    }
+}
+
+constexpr std::string_view kWeightHelp = "is not a weight such as 0.5, from 0 to 1";
+
+// The weight of a group's number, such as "0.5" in "0.5(AKs,AQs)".
+double weightOfGroup(const Item& item, std::string_view number) {
+    const std::optional<double> weight = equity::numberOfText(number, 0);
+    if (!weight) item.refuse("has a group weight that " + std::string(kWeightHelp));
+    if (*weight > 1) item.refuse("has a group weight above 1");
+    return *weight;
+}
+
+// An item with its weight, if it has one: "AKs:0.5" or "AKs@50".
+void takeWeightedItem(Reading& reading, const Item& item) {
+    const std::size_t mark = item.item.find_last_of(":@");
+    if (mark == std::string_view::npos) {
+        takeItem(reading, item, 1);
+        return;
+    }
+    const bool percentage = item.item[mark] == '@';
+    const Item number = trimmed(item.text, item.at + mark + 1, item.at + item.item.size());
+    const std::optional<double> weight = equity::numberOfText(number.item, percentage ? 2 : 0);
+    if (!weight) {
+        item.refuse(percentage ? "has a weight that is not a percentage such as 50, from 0 to 100"
+                               : "has a weight that " + std::string(kWeightHelp));
+    }
+    if (*weight > 1) item.refuse(percentage ? "has a weight above 100%" : "has a weight above 1");
+    takeItem(reading, trimmed(item.text, item.at, item.at + mark), *weight);
+}
+
+// A group of items with one weight, "0.5(AKs,AQs)", whose items carry no weight of their own.
+void takeGroup(Reading& reading, const Item& item, std::size_t open) {
+    if (item.item.back() != ')')
+        item.refuse("is not a weight and a group in parentheses, such as 0.5(AKs,AQs)");
+    const double weight = weightOfGroup(item, item.item.substr(0, open));
+    const std::size_t end = item.at + item.item.size() - 1;
+    std::size_t start = item.at + open + 1;
+    while (true) {
+        const std::size_t comma = std::min(item.text.find(',', start), end);
+        const Item inner = trimmed(item.text, start, comma);
+        if (inner.item.find_first_of("()") != std::string_view::npos)
+            inner.refuse("is a group inside a group, which a range cannot hold");
+        if (inner.item.find_first_of(":@") != std::string_view::npos)
+            inner.refuse("has a weight of its own inside a group of one weight");
+        takeItem(reading, inner, weight);
+        if (comma == end) break;
+        start = comma + 1;
+    }
+}
+
+// One item of the text, from `begin` to the comma after it.
+void takeTopItem(Reading& reading, std::size_t begin, std::size_t end) {
+    const Item item = trimmed(reading.text, begin, end);
+    const std::size_t open = item.item.find('(');
+    if (open != std::string_view::npos) {
+        takeGroup(reading, item, open);
+    } else if (item.item.find(')') != std::string_view::npos) {
+        item.refuse("closes a group with ) that no ( opened");
+    } else {
+        takeWeightedItem(reading, item);
+    }
+}
+
 }  // namespace
 
 HoleCards holeCardsInRangeOrder(CardCode first, CardCode second) {
@@ -216,36 +324,49 @@ std::string textOfHoleCards(HoleCards cards) {
     return textOfCard(ordered[0]) + textOfCard(ordered[1]);
 }
 
-std::vector<HoleCards> parseRange(std::string_view text) {
-    // Each item's hands are marked as they come, so that time and memory grow with the text
-    // only, however often its items repeat one another.
-    equity::HandSet named{};
-    std::vector<HoleCards> hands;
-    std::vector<HoleCards> ofItem;
-    std::unordered_set<std::string_view> seenItems;
+std::vector<WeightedHand> parseWeightedRange(std::string_view text) {
+    // The weights of every hand live on the heap, as a parse may run on a small stack.
+    Reading reading{text, std::make_unique<HandWeights>(), {}, {}, {}};
+    for (auto& row : *reading.weights) row.fill(kUnnamed);
+    // Items are parted by the commas outside parentheses.
     std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        std::size_t begin = start;
-        std::size_t end = comma;
-        while (begin < end && isBlank(text[begin])) ++begin;
-        while (end > begin && isBlank(text[end - 1])) --end;
-        // An item met before names no hand more: of the items, only the distinct ones, of which
-        // the grammar has a bounded number, make their hands.
-        const std::string_view item = text.substr(begin, end - begin);
-        if (seenItems.insert(item).second) {
-            ofItem.clear();
-            addItem({text, begin, item}, ofItem);
-            for (const HoleCards& hand : ofItem) {
-                bool& seen = named[equity::cardPlaceOf(hand[0])][equity::cardPlaceOf(hand[1])];
-                if (!seen) hands.push_back(hand);
-                seen = true;
-            }
+    int depth = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || (text[i] == ',' && depth == 0)) {
+            takeTopItem(reading, start, i);
+            start = i + 1;
+        } else if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && depth > 0) {
+            --depth;
         }
-        if (comma == text.size()) break;
-        start = comma + 1;
     }
-    std::sort(hands.begin(), hands.end());
+    std::vector<WeightedHand> hands;
+    for (const HoleCards& hand : reading.hands) {
+        const double weight =
+            (*reading.weights)[equity::cardPlaceOf(hand[0])][equity::cardPlaceOf(hand[1])];
+        if (weight > 0) hands.push_back({hand, weight});
+    }
+    if (hands.empty()) {
+        throw std::invalid_argument("range \"" + excerptOf(text, 0, kMostQuotedText) +
+                                    "\" gives every hand the weight 0, which leaves none");
+    }
+    std::sort(hands.begin(), hands.end(),
+              [](const WeightedHand& a, const WeightedHand& b) { return a.cards < b.cards; });
+    return hands;
+}
+
+std::vector<HoleCards> parseRange(std::string_view text) {
+    std::vector<HoleCards> hands;
+    for (const WeightedHand& hand : parseWeightedRange(text)) {
+        if (hand.weight != 1) {
+            throw std::invalid_argument("range \"" + excerptOf(text, 0, kMostQuotedText) +
+                                        "\" gives " + textOfHoleCards(hand.cards) + " the weight " +
+                                        equity::textOfWeight(hand.weight) +
+                                        ": read a range of weights with parseWeightedRange");
+        }
+        hands.push_back(hand.cards);
+    }
     return hands;
 }
 

@@ -1,14 +1,19 @@
-// The shortest range text of a set of hands: whole kinds joined into pluses and spans, the rest
-// written hand by hand.
+// The shortest range text of a set of hands and their weights: the hands of each weight as whole
+// kinds joined into pluses and spans, the rest written hand by hand.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "hand_kinds.h"
 #include "holdem/cards/card_text.h"
 #include "holdem/equity/range.h"
+#include "weight_text.h"
 
 namespace holdem {
 
@@ -232,28 +237,72 @@ void addSingleItems(const HandSet& set, std::vector<std::string>& items) {
     for (const HoleCards& hand : singles) items.push_back(textOfHoleCards(hand));
 }
 
-}  // namespace
-
-std::string rangeText(const std::vector<HoleCards>& hands) {
-    HandSet set{};
-    std::size_t count = 0;
-    for (const HoleCards& hand : hands) {
-        const HoleCards ordered = holeCardsInRangeOrder(hand[0], hand[1]);
-        bool& held = set[cardPlaceOf(ordered[0])][cardPlaceOf(ordered[1])];
-        count += held ? 0 : 1;
-        held = true;
-    }
-    if (count == equity::kAllHands) return "random";
+// The items that name exactly the hands of a set of `count` hands.
+std::vector<std::string> itemsOf(const HandSet& set, std::size_t count) {
+    if (count == equity::kAllHands) return {"random"};
     std::vector<std::string> items;
     addPairItems(set, items);
     for (Rank first = kAce; first > kTwo; --first) addKindItems(set, first, items);
     addSingleItems(set, items);
+    return items;
+}
+
+// The hands of one weight, as a set.
+struct HandsOfWeight {
+    std::unique_ptr<HandSet> set = std::make_unique<HandSet>();
+    std::size_t count = 0;
+};
+
+std::string joined(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
         if (!text.empty()) text += ',';
         text += item;
     }
     return text;
+}
+
+}  // namespace
+
+std::string rangeText(const std::vector<WeightedHand>& hands) {
+    // By weight, the greatest first; each hand's weight by its cards, to find a second one.
+    std::map<double, HandsOfWeight, std::greater<>> byWeight;
+    std::map<HoleCards, double> weightOfHand;
+    for (const WeightedHand& hand : hands) {
+        const HoleCards ordered = holeCardsInRangeOrder(hand.cards[0], hand.cards[1]);
+        if (!equity::isWeight(hand.weight))
+            throw std::invalid_argument("rangeText: " + textOfHoleCards(ordered) +
+                                        " has the weight " + std::to_string(hand.weight) +
+                                        ", not one from 0 to 1");
+        const auto [at, first] = weightOfHand.emplace(ordered, hand.weight);
+        if (!first && at->second != hand.weight)
+            throw std::invalid_argument(
+                "rangeText: " + textOfHoleCards(ordered) + " is given two weights, " +
+                equity::textOfWeight(at->second) + " and " + equity::textOfWeight(hand.weight));
+        if (!first || hand.weight == 0) continue;
+        HandsOfWeight& ofWeight = byWeight[hand.weight];
+        (*ofWeight.set)[cardPlaceOf(ordered[0])][cardPlaceOf(ordered[1])] = true;
+        ++ofWeight.count;
+    }
+    std::vector<std::string> items;
+    for (const auto& [weight, ofWeight] : byWeight) {
+        std::vector<std::string> ofItems = itemsOf(*ofWeight.set, ofWeight.count);
+        if (weight == 1) {
+            items.insert(items.end(), ofItems.begin(), ofItems.end());
+        } else if (ofItems.size() == 1) {
+            items.push_back(ofItems[0] + ':' + equity::textOfWeight(weight));
+        } else {
+            items.push_back(equity::textOfWeight(weight) + '(' + joined(ofItems) + ')');
+        }
+    }
+    return joined(items);
+}
+
+std::string rangeText(const std::vector<HoleCards>& hands) {
+    std::vector<WeightedHand> weighted;
+    weighted.reserve(hands.size());
+    for (const HoleCards& hand : hands) weighted.push_back({hand, 1});
+    return rangeText(weighted);
 }
 
 }  // namespace holdem

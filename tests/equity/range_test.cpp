@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -154,6 +155,115 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
             EXPECT_NE(message.find(c.item), std::string::npos) << c.text << ": " << message;
             EXPECT_NE(message.find("character " + std::to_string(c.position)), std::string::npos)
                 << c.text << ": " << message;
+        }
+    }
+}
+
+TEST(RangeTest, WeightsInEachFormGiveEveryHandOfTheirItemTheirWeight) {
+    // The weight of each kind in the text, written apart from it; a kind absent is not held.
+    const struct {
+        const char* text;
+        std::map<std::string, double> weights;
+    } cases[] = {
+        {"AKs:0.5", {{"AKs", 0.5}}},
+        {"AKs : 0.5", {{"AKs", 0.5}}},
+        {"AKs:.25", {{"AKs", 0.25}}},
+        {"AKs:1", {{"AKs", 1}}},
+        {"AKs:1.000", {{"AKs", 1}}},
+        {"AKs@50", {{"AKs", 0.5}}},
+        {"AKs@33.3", {{"AKs", 0.333}}},
+        {"AKs@100", {{"AKs", 1}}},
+        {"QQ+:0.25", {{"QQ", 0.25}, {"KK", 0.25}, {"AA", 0.25}}},
+        {"0.5(AKs,QQ)", {{"AKs", 0.5}, {"QQ", 0.5}}},
+        {"0.5( AKs , QQ ),KK", {{"AKs", 0.5}, {"QQ", 0.5}, {"KK", 1}}},
+        {"AKs:0,QQ", {{"QQ", 1}}},
+        {"AKs@0,QQ", {{"QQ", 1}}},
+        {"AKs:0.5,AKs@50,0.5(AKs)", {{"AKs", 0.5}}},
+        {"AKs,AK:1", {{"AKs", 1}, {"AKo", 1}}},
+        {"15%:0.5,AA:0.5", {{"15%", 0.5}}},
+        {"Ah Kh:0.75", {{"AhKh", 0.75}}},
+    };
+    for (const auto& c : cases) {
+        std::map<HoleCards, double> want;
+        for (const auto& [kind, weight] : c.weights) {
+            for (const HoleCards& hand : parseRange(kind)) want[hand] = weight;
+        }
+        const std::vector<WeightedHand> got = parseWeightedRange(c.text);
+        std::map<HoleCards, double> have;
+        for (const WeightedHand& hand : got) have[hand.cards] = hand.weight;
+        EXPECT_EQ(have, want) << c.text;
+        EXPECT_EQ(got.size(), want.size()) << c.text << ": a hand twice";
+        EXPECT_TRUE(std::is_sorted(
+            got.begin(), got.end(),
+            [](const WeightedHand& a, const WeightedHand& b) { return a.cards < b.cards; }))
+            << c.text;
+    }
+}
+
+TEST(RangeTest, ParseRangeReadsWeightsOfOneOnlyAndSaysWhereTheOthersAreRead) {
+    EXPECT_EQ(parseRange("AKs:1,QQ@100,KK:0"), parseRange("AKs,QQ"));
+    try {
+        parseRange("QQ,AKs:0.5");
+        ADD_FAILURE() << "parsed";
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("0.5"), std::string::npos) << message;
+        EXPECT_NE(message.find("parseWeightedRange"), std::string::npos) << message;
+    }
+}
+
+TEST(RangeTest, BadWeightsNameTheItemAndWhereItStands) {
+    const struct {
+        const char* text;
+        const char* item;
+        int position;
+        const char* why;
+    } cases[] = {
+        {"AKs:1.5", "\"AKs:1.5\"", 1, "above 1"},
+        {"QQ,AKs@150", "\"AKs@150\"", 4, "above 100%"},
+        {"AKs:x", "\"AKs:x\"", 1, "not a weight"},
+        {"AKs:", "\"AKs:\"", 1, "not a weight"},
+        {"AKs:-0.5", "\"AKs:-0.5\"", 1, "not a weight"},
+        {"AKs:1e-3", "\"AKs:1e-3\"", 1, "not a weight"},
+        {"AKs:0.5.5", "\"AKs:0.5.5\"", 1, "not a weight"},
+        {"AKs@fifty", "\"AKs@fifty\"", 1, "not a percentage"},
+        {"AKs:0.5,AKs", "\"AKs\"", 9, "gives AhKh the weight 1, but an item before gave it 0.5"},
+        {"AK:0.5,AKs", "\"AKs\"", 8, "but an item before gave it 0.5"},
+        {"AKs:0,AKs:0.5", "\"AKs\"", 7, "but an item before gave it 0"},
+        {"1.5(AKs)", "\"1.5(AKs)\"", 1, "above 1"},
+        {"x(AKs)", "\"x(AKs)\"", 1, "not a weight"},
+        {"(AKs)", "\"(AKs)\"", 1, "not a weight"},
+        {"0.5(AKs", "\"0.5(AKs\"", 1, "group in parentheses"},
+        {"0.5(AKs)QQ", "\"0.5(AKs)QQ\"", 1, "group in parentheses"},
+        {"AKs),QQ", "\"AKs)\"", 1, "no ( opened"},
+        {"0.5(AKs,0.5(QQ))", "\"0.5(QQ)\"", 9, "group inside a group"},
+        {"0.5(AKs, QQ:0.5)", "\"QQ:0.5\"", 10, "a weight of its own"},
+        {"0.5(AKs,)", "\"\"", 9, "is empty"},
+        {"0.5(AKs,AX)", "\"AX\"", 9, "is not a hand"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseWeightedRange(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const std::invalid_argument& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.item), std::string::npos) << c.text << ": " << message;
+            EXPECT_NE(message.find("character " + std::to_string(c.position)), std::string::npos)
+                << c.text << ": " << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << c.text << ": " << message;
+        }
+    }
+}
+
+TEST(RangeTest, ARangeWhoseEveryWeightIsZeroIsRefused) {
+    for (const char* text : {"AKs:0", "0(AKs,QQ)", "random@0"}) {
+        try {
+            parseWeightedRange(text);
+            ADD_FAILURE() << text;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("weight 0, which leaves none"),
+                      std::string::npos)
+                << text << ": " << error.what();
         }
     }
 }

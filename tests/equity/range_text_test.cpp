@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -47,9 +49,46 @@ TEST(RangeTextTest, RepeatsCountOnceAndBadHandsAreRefused) {
     twice.insert(twice.end(), hands.rbegin(), hands.rend());
     twice.push_back({313, 314});  // KdAd, in the other order
     EXPECT_EQ(rangeText(twice), "AKs");
-    EXPECT_EQ(rangeText({}), "");
-    EXPECT_THROW(rangeText({{114, 114}}), std::invalid_argument);
-    EXPECT_THROW(rangeText({{114, 115}}), std::invalid_argument);
+    EXPECT_EQ(rangeText(std::vector<HoleCards>{}), "");
+    EXPECT_THROW(rangeText(std::vector<HoleCards>{{114, 114}}), std::invalid_argument);
+    EXPECT_THROW(rangeText(std::vector<HoleCards>{{114, 115}}), std::invalid_argument);
+}
+
+TEST(RangeTextTest, EachWeightsHandsFollowThoseOfWeightOneAsAnItemOrAGroup) {
+    const struct {
+        const char* range;
+        const char* text;
+    } cases[] = {
+        {"AKs:0.5", "AKs:0.5"},
+        {"AKs@50,QQ+", "QQ+,AKs:0.5"},
+        {"0.5(AKs,QQ)", "0.5(QQ,AKs)"},
+        {"AKs:1,AKo", "AK"},
+        {"AKs:0,QQ", "QQ"},
+        {"random:0.25", "random:0.25"},
+        {"KK:0.5,AA:0.75,QQ:0.5,AhKh:0.5", "AA:0.75,0.5(KK-QQ,AhKh)"},
+        {"AKs@33.3", "AKs:0.333"},
+        {"AKs:0.00001", "AKs:0.00001"},
+        {"0.1(AKs),AKo:0.2,QQ", "QQ,AKo:0.2,AKs:0.1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rangeText(parseWeightedRange(c.range)), c.text) << c.range;
+}
+
+TEST(RangeTextTest, WeightsOutsideZeroToOneOrTwoWeightsOfAHandAreRefused) {
+    const HoleCards aces{114, 214};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        std::vector<WeightedHand> hands;
+    } cases[] = {
+        {"above 1", {{aces, 1.5}}},
+        {"below 0", {{aces, -0.5}}},
+        {"not a number", {{aces, nan}}},
+        {"two weights", {{aces, 0.5}, {aces, 0.25}}},
+        {"two weights, one of them 0", {{aces, 0}, {{214, 114}, 1}}},
+    };
+    for (const auto& c : cases) EXPECT_THROW(rangeText(c.hands), std::invalid_argument) << c.name;
+    EXPECT_EQ(rangeText(std::vector<WeightedHand>{{aces, 0.5}, {{214, 114}, 0.5}}), "AhAc:0.5");
 }
 
 TEST(RangeTextTest, RandomSetsOfHandsReadBackAsThemselves) {
@@ -69,6 +108,30 @@ TEST(RangeTextTest, RandomSetsOfHandsReadBackAsThemselves) {
         const std::vector<HoleCards> hands(chosen.begin(), chosen.end());
         const std::string text = rangeText(hands);
         EXPECT_EQ(parseRange(text), hands) << text;
+    }
+}
+
+TEST(RangeTextTest, RandomWeightedRangesReadBackWithTheirWeights) {
+    const std::vector<HoleCards> all = parseRange("random");
+    const std::vector<std::string> kinds = {"QQ+", "A2s+", "KTo+", "99-66", "AK", "T9s", "J2+"};
+    std::mt19937_64 generator(20270102);
+    std::uniform_real_distribution<double> anyWeight(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        // A few weights, some of them any double, each given to kinds and single hands.
+        std::map<HoleCards, double> chosen;
+        const std::vector<double> weights = {1, 0.5, 1e-5, anyWeight(generator)};
+        for (int k = static_cast<int>(generator() % 5); k > 0; --k) {
+            const double weight = weights[generator() % weights.size()];
+            for (const HoleCards& hand : parseRange(kinds[generator() % kinds.size()]))
+                chosen[hand] = weight;
+        }
+        for (int h = static_cast<int>(generator() % 8); h > 0; --h)
+            chosen[all[generator() % all.size()]] = weights[generator() % weights.size()];
+        if (chosen.empty()) continue;
+        std::vector<WeightedHand> hands;
+        for (const auto& [cards, weight] : chosen) hands.push_back({cards, weight});
+        const std::string text = rangeText(hands);
+        EXPECT_EQ(parseWeightedRange(text), hands) << text;
     }
 }
 

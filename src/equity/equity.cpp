@@ -47,7 +47,7 @@ void refuseOverBound(double bytes, double bound) {
 
 }  // namespace
 
-EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
+EquityResult calculateEquity(const std::vector<std::vector<WeightedHand>>& ranges,
                              std::span<const CardCode> board, std::span<const CardCode> dead,
                              const EquityOptions& options) {
     checkOptions(options);
@@ -84,7 +84,7 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
             refuseOverBound(bytes, bound);
         }
     }
-    equity::Tally tally(setup);
+    equity::Tally tally(setup, exact && setup.weighted);
     // A stop before the counting begins leaves nothing counted, and the deals unclassed.
     if (equity::stopRequested(options.stop))
         return equity::resultOf(setup, tally, exact, true, options.handEquities);
@@ -92,6 +92,12 @@ EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
                               ? equity::countEveryShowdown(setup, classes, threads, options, tally)
                               : equity::sampleShowdowns(setup, threads, options, countable, tally);
     return equity::resultOf(setup, tally, exact, !finished, options.handEquities);
+}
+
+EquityResult calculateEquity(const std::vector<std::vector<HoleCards>>& ranges,
+                             std::span<const CardCode> board, std::span<const CardCode> dead,
+                             const EquityOptions& options) {
+    return calculateEquity(equity::withWeightOne(ranges), board, dead, options);
 }
 
 }  // namespace holdem

@@ -58,14 +58,15 @@ std::vector<NextCardEquity> nextCardEquity(const std::vector<std::vector<HoleCar
     if (board.size() != kBestHandCards - 2 && board.size() != kBestHandCards - 1)
         throw std::invalid_argument("nextCardEquity: the board must hold 3 or 4 cards, not " +
                                     std::to_string(board.size()));
-    const equity::Setup setup = equity::makeSetup(ranges, board, dead);
+    const equity::Setup setup = equity::makeSetup(equity::withWeightOne(ranges), board, dead);
     if (equity::dealsOf(setup) > static_cast<double>(kMostExactDeals))
         throw std::invalid_argument("nextCardEquity: the ranges give more than " +
                                     std::to_string(kMostExactDeals) + " deals to count exactly");
     const std::vector<equity::Deal> deals = equity::everyDeal(setup, EquityOptions{});
     const std::size_t pieces = (deals.size() + kDealsOfPiece - 1) / kDealsOfPiece;
     const unsigned workers = threadsFor(threads, pieces);
-    std::vector<CardTallies> tallies(workers, CardTallies(kAllCards.size(), equity::Tally(setup)));
+    std::vector<CardTallies> tallies(workers,
+                                     CardTallies(kAllCards.size(), equity::Tally(setup, false)));
     std::atomic<std::size_t> nextPiece{0};
     runOnThreads(workers, [&](unsigned worker) {
         for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) {

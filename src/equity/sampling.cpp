@@ -1,6 +1,7 @@
-// Sampled equity. A deal is drawn whole, each player's hand uniformly from the range, and drawn
-// again whole whenever two hands share a card, so that every possible deal stays equally likely;
-// drawing only the clashing hand again would favour the hands that clash less.
+// Sampled equity. A deal is drawn whole, each player's hand from the range as often as its weight
+// has it, and drawn again whole whenever two hands share a card, so that every possible deal stays
+// as likely as its weight has it; drawing only the clashing hand again would favour the hands that
+// clash less.
 #include "sampling.h"
 
 #include <atomic>
@@ -63,6 +64,49 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
+// How a seat's hand is drawn when its hands are of more than one weight, by the alias method: a
+// hand drawn uniformly is kept when a 64-bit draw is below keep[j], and is otherwise alias[j].
+struct WeightedDraw {
+    std::vector<std::uint64_t> keep;
+    std::vector<std::uint32_t> alias;
+};
+
+// Of each seat; empty for a seat of one weight, whose hands are drawn uniformly.
+using WeightedDraws = std::array<WeightedDraw, kMaxPlayers>;
+
+WeightedDraw weightedDrawOf(const std::vector<double>& weights) {
+    const std::size_t n = weights.size();
+    double total = 0;
+    for (const double weight : weights) total += weight;
+    // Each hand's share times n: a hand whose share is below 1 gives the rest of its column to
+    // one whose share is above, until every column is full.
+    std::vector<double> share(n);
+    std::vector<std::uint32_t> small;
+    std::vector<std::uint32_t> large;
+    for (std::size_t j = 0; j < n; ++j) {
+        share[j] = weights[j] * static_cast<double>(n) / total;
+        (share[j] < 1 ? small : large).push_back(static_cast<std::uint32_t>(j));
+    }
+    WeightedDraw draw{std::vector<std::uint64_t>(n, ~std::uint64_t{0}),
+                      std::vector<std::uint32_t>(n)};
+    for (std::size_t j = 0; j < n; ++j) draw.alias[j] = static_cast<std::uint32_t>(j);
+    constexpr double kTwoTo64 = 18'446'744'073'709'551'616.0;
+    while (!small.empty() && !large.empty()) {
+        const std::uint32_t less = small.back();
+        const std::uint32_t more = large.back();
+        small.pop_back();
+        draw.keep[less] = static_cast<std::uint64_t>(share[less] * kTwoTo64);
+        draw.alias[less] = more;
+        share[more] -= 1 - share[less];
+        if (share[more] < 1) {
+            large.pop_back();
+            small.push_back(more);
+        }
+    }
+    // What is left is full up to rounding, and kept whenever drawn.
+    return draw;
+}
+
 [[noreturn]] void refuseClashes(bool exactPossible) {
     throw std::invalid_argument(
         "equity: the ranges share a card in nearly every deal (fewer than one in " +
@@ -70,8 +114,8 @@ class Random {
         (exactPossible ? " or count exactly" : ""));
 }
 
-void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Tally& tally,
-                 bool handEquities, bool exactPossible) {
+void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::uint64_t seed,
+                 std::uint64_t batch, Tally& tally, bool handEquities, bool exactPossible) {
     Random random(seed, batch);
     const std::size_t seats = setup.seats.size();
     std::array<const PartialHand*, kMaxPlayers> partials{};
@@ -96,6 +140,9 @@ void sampleBatch(const Setup& setup, std::uint64_t seed, std::uint64_t batch, Ta
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
                 // A player of one hand holds it in every deal, with no draw.
                 hand[seat] = sizes[seat] == 1 ? 0 : random.below(sizes[seat]);
+                if (setup.seats[seat].weighted &&
+                    random.next() >= weightedDraws[seat].keep[hand[seat]])
+                    hand[seat] = weightedDraws[seat].alias[hand[seat]];
                 const CardSet cards = partials[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;
@@ -235,11 +282,17 @@ double standardErrorOf(const Tally& tally, std::size_t seat) {
 bool sampleShowdowns(const Setup& setup, unsigned threads, const EquityOptions& options,
                      bool exactPossible, Tally& total) {
     Batches batches(setup, options, total);
+    WeightedDraws weightedDraws;
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
+        if (setup.seats[seat].weighted)
+            weightedDraws[seat] = weightedDrawOf(setup.seats[seat].weights);
+    }
     runOnThreads(threadsFor(threads, batches.count()), [&](unsigned) {
         for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
              batch = batches.next()) {
-            Tally tally(setup);
-            sampleBatch(setup, options.seed, batch, tally, options.handEquities, exactPossible);
+            Tally tally(setup, false);
+            sampleBatch(setup, weightedDraws, options.seed, batch, tally, options.handEquities,
+                        exactPossible);
             batches.add(batch, std::move(tally));
         }
     });

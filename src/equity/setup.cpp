@@ -10,6 +10,7 @@
 #include "holdem/cards/card_text.h"
 #include "holdem/equity/equity.h"
 #include "holdem/eval/strength.h"
+#include "weight_text.h"
 
 namespace holdem::equity {
 
@@ -60,13 +61,13 @@ bool canDeal(const std::vector<const Seat*>& seats, std::size_t seat, CardSet us
 
 // The cards of a player with one hand are known too, and may be given only once: by seat, the
 // cards of its one hand, or none for a range of more.
-std::vector<CardSet> oneHandCardsOf(const std::vector<std::vector<HoleCards>>& ranges,
+std::vector<CardSet> oneHandCardsOf(const std::vector<std::vector<WeightedHand>>& ranges,
                                     CardSet known) {
     std::vector<CardSet> cards(ranges.size());
     for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
         if (ranges[seat].empty()) refuse(playerName(seat) + " has an empty range");
-        if (ranges[seat].size() != 1) continue;
-        for (CardCode card : checkedHand(seat, ranges[seat][0])) {
+        if (ranges[seat].size() != 1 || ranges[seat][0].weight == 0) continue;
+        for (CardCode card : checkedHand(seat, ranges[seat][0].cards)) {
             addKnown(card, known);
             cards[seat] = withCard(cards[seat], card);
         }
@@ -74,25 +75,39 @@ std::vector<CardSet> oneHandCardsOf(const std::vector<std::vector<HoleCards>>& r
     return cards;
 }
 
-// The seat of a range: its hands that share no card with `known`, the board, the dead cards and
-// the other players' single hands.
-Seat seatOf(std::size_t seat, const std::vector<HoleCards>& range, CardSet known) {
+// The weights of a seat's hands relative to the greatest, and whether they are of more than one.
+void weighSeat(Seat& seat) {
+    const double greatest = *std::max_element(seat.weights.begin(), seat.weights.end());
+    for (const double weight : seat.weights) {
+        seat.relative.push_back(weight / greatest);
+        seat.weighted = seat.weighted || weight != greatest;
+    }
+}
+
+// The seat of a range: its hands of a weight above 0 that share no card with `known`, the board,
+// the dead cards and the other players' single hands.
+Seat seatOf(std::size_t seat, const std::vector<WeightedHand>& range, CardSet known) {
     Seat out;
     std::vector<CardSet> seen;
-    for (const HoleCards& hand : range) {
-        const HoleCards cards = checkedHand(seat, hand);
+    for (const WeightedHand& hand : range) {
+        const HoleCards cards = checkedHand(seat, hand.cards);
+        if (!isWeight(hand.weight))
+            refuse(playerName(seat) + "'s range gives " + textOfHoleCards(cards) + " the weight " +
+                   textOfWeight(hand.weight) + ", not one from 0 to 1");
         const PartialHand partial = withCard(withCard(PartialHand{}, cards[0]), cards[1]);
         if (std::find(seen.begin(), seen.end(), partial.cards) != seen.end())
             refuse(playerName(seat) + "'s range holds " + textOfHoleCards(cards) + " twice");
         seen.push_back(partial.cards);
-        if ((partial.cards & known) != 0) continue;
+        if ((partial.cards & known) != 0 || hand.weight == 0) continue;
         out.hands.push_back(cards);
+        out.weights.push_back(hand.weight);
         out.partials.push_back(partial);
     }
     if (out.hands.empty())
         refuse(playerName(seat) +
-               "'s range has no hand left once the board, the dead cards and the other players' "
-               "single hands are out");
+               "'s range has no hand left once the board, the dead cards, the other players' "
+               "single hands and the hands of weight 0 are out");
+    weighSeat(out);
     return out;
 }
 
@@ -113,8 +128,8 @@ void checkDealsExist(const Setup& setup) {
 
 }  // namespace
 
-Setup makeSetup(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
-                std::span<const CardCode> dead) {
+Setup makeSetup(const std::vector<std::vector<WeightedHand>>& ranges,
+                std::span<const CardCode> board, std::span<const CardCode> dead) {
     if (ranges.size() < kMinPlayers || ranges.size() > kMaxPlayers)
         refuse(std::to_string(ranges.size()) + " players: from " + std::to_string(kMinPlayers) +
                " to " + std::to_string(kMaxPlayers) + " can play");
@@ -136,9 +151,20 @@ Setup makeSetup(const std::vector<std::vector<HoleCards>>& ranges, std::span<con
         setup.seats.push_back(seatOf(seat, ranges[seat], out));
         setup.seats.back().firstTally = setup.handCount;
         setup.handCount += setup.seats.back().hands.size();
+        setup.weighted = setup.weighted || setup.seats.back().weighted;
     }
     checkDealsExist(setup);
     return setup;
+}
+
+std::vector<std::vector<WeightedHand>> withWeightOne(
+    const std::vector<std::vector<HoleCards>>& ranges) {
+    std::vector<std::vector<WeightedHand>> weighted(ranges.size());
+    for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
+        weighted[seat].reserve(ranges[seat].size());
+        for (const HoleCards& hand : ranges[seat]) weighted[seat].push_back({hand, 1});
+    }
+    return weighted;
 }
 
 }  // namespace holdem::equity

@@ -16,15 +16,20 @@
 
 namespace holdem::equity {
 
-// One player's hands: hands[j] and partials[j], the hand as a partial hand to join with a board.
+// One player's hands: hands[j], its weight weights[j], the weight relative to the greatest of
+// the seat's relative[j], and partials[j], the hand as a partial hand to join with a board.
 struct Seat {
     std::vector<HoleCards> hands;
+    std::vector<double> weights;
+    std::vector<double> relative;
     std::vector<PartialHand> partials;
     std::size_t firstTally = 0;  // the place of hands[0] among all seats' hand tallies
+    bool weighted = false;       // whether its hands are of more than one weight
 };
 
 struct Setup {
     std::vector<Seat> seats;
+    bool weighted = false;      // whether some seat's hands are of more than one weight
     PartialHand board;          // the known board cards
     CardSet known = 0;          // the board and the dead cards
     int missing = 0;            // the board cards to come
@@ -46,7 +51,11 @@ inline bool stopDuringSetUp(const EquityOptions& options) {
 
 // The setup of the inputs, as calculateEquity describes them; throws std::invalid_argument for
 // the inputs it refuses.
-Setup makeSetup(const std::vector<std::vector<HoleCards>>& ranges, std::span<const CardCode> board,
-                std::span<const CardCode> dead);
+Setup makeSetup(const std::vector<std::vector<WeightedHand>>& ranges,
+                std::span<const CardCode> board, std::span<const CardCode> dead);
+
+// The ranges with every hand of weight 1.
+std::vector<std::vector<WeightedHand>> withWeightOne(
+    const std::vector<std::vector<HoleCards>>& ranges);
 
 }  // namespace holdem::equity

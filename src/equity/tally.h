@@ -36,15 +36,39 @@ struct SeatCounts {
     void add(const SeatCounts& other);
 };
 
-// The counts of every hand of every seat, at Seat::firstTally plus the hand's place, and of every
-// seat.
-struct Tally {
-    explicit Tally(const Setup& setup) : hands(setup.handCount), seats(setup.seats.size()) {}
+// Counts with each showdown counted by its deal's weight.
+struct WeightedCounts {
+    double showdowns = 0;
+    double wins = 0;
+    double tieShares = 0;
 
+    // Adds counts of a deal of the given weight.
+    void add(const HandCounts& counts, double weight);
+};
+
+struct WeightedSeatCounts {
+    WeightedCounts pots;
+    std::array<double, kCategories> categories{};
+
+    void add(const SeatCounts& counts, double weight);
+};
+
+// The counts of every hand of every seat, at Seat::firstTally plus the hand's place, and of every
+// seat; and, when `weighted`, the same weighted, added deal by deal in an order of the caller's.
+struct Tally {
+    Tally(const Setup& setup, bool weighted)
+        : hands(setup.handCount),
+          seats(setup.seats.size()),
+          weightedHands(weighted ? setup.handCount : 0),
+          weightedSeats(weighted ? setup.seats.size() : 0) {}
+
+    // Adds the integer counts of another tally, which has no weighted ones.
     void add(const Tally& other);
 
     std::vector<HandCounts> hands;
     std::vector<SeatCounts> seats;
+    std::vector<WeightedCounts> weightedHands;
+    std::vector<WeightedSeatCounts> weightedSeats;
 };
 
 // The pot shares of each of k players who tie, and their squares, by k.

@@ -19,7 +19,8 @@ inline bool isWeight(double weight) {
 std::optional<double> numberOfText(std::string_view text, int shift);
 
 // The shortest decimal without an exponent that numberOfText(text, 0) reads as the same number,
-// for a number of 0 or more: "0.5", "1", "0.00001".
+// for a number of 0 or more: "0.5", "1", "0.00001"; for any other, as std::to_chars writes it
+// ("-0.5", "nan", "inf").
 std::string textOfWeight(double weight);
 
 }  // namespace holdem::equity

@@ -12,6 +12,7 @@ TEST(EquityExhaustiveTest, EveryBoardFromNothingAgreesWithTheModel) {
         {"aces against kings", {"AsAh", "KsKh"}, {}, {}},
         {"suited connectors against a pair, three ways", {"AsKd", "QhQc", "JcTc"}, {}, {}},
         {"dead cards", {"AhKh", "QsQd"}, {}, {"2s", "3s"}},
+        {"a weighted range against a hand", {"AhAd:0.5,KsKc@25,AcKc", "QsQh"}, {}, {}},
     };
     for (const auto& c : cases) expectAgreesWithModel(c);
 }
@@ -19,6 +20,10 @@ TEST(EquityExhaustiveTest, EveryBoardFromNothingAgreesWithTheModel) {
 TEST(EquityExhaustiveTest, ARangeAgainstARangeFromTheFlopAgreesWithTheModel) {
     expectAgreesWithModel(
         {"pairs against suited aces", {"TT+", "A2s+,KQs"}, {"2h", "7h", "Tc"}, {}});
+    expectAgreesWithModel({"weighted pairs against weighted suited aces",
+                           {"0.3(TT-QQ),KK+", "A2s+:0.6,KQs"},
+                           {"2h", "7h", "Tc"},
+                           {}});
 }
 
 }  // namespace

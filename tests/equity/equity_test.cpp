@@ -56,6 +56,113 @@ TEST(EquityTest, AnyNumberOfThreadsGivesTheSameExactCounts) {
     expectAgreesWithModel(c, {1, 2, 7});
 }
 
+TEST(EquityTest, WeightedExactCountsAgreeWithTheModel) {
+    const EquityCase cases[] = {
+        {"weighted against weighted at the flop",
+         {"QQ+:0.5,AKs,AQs@25", "TT+,0.3(AQs+,KQs)"},
+         {"2h", "7h", "Tc"},
+         {}},
+        {"weighted against weighted at the turn",
+         {"QQ+:0.5,AKs,AQs@25", "TT+,0.3(AQs+,KQs)"},
+         {"2h", "7h", "Tc", "3s"},
+         {}},
+        {"weighted against weighted at the river",
+         {"0.5(22-99),TT+,A2s+:0.75", "AK:0.1,QQ+"},
+         {"2h", "7h", "Tc", "3s", "9h"},
+         {}},
+        {"a weighted range against a hand at the turn",
+         {"22+:0.2,0.9(A2+,KQ)", "AsKs"},
+         {"Qs", "Jd", "2c", "7h"},
+         {}},
+        {"three weighted ranges at the turn",
+         {"AA:0.3,KK", "QQ:0.6,JJ,AKs@10", "T9s:0.5,98s"},
+         {"Ts", "8d", "2c", "5h"},
+         {}},
+        {"dead cards",
+         {"QQ+:0.5,AKs", "TT+,0.3(AQs+,KQs)"},
+         {"2h", "7h", "Tc"},
+         {"Qh", "As", "3c"}},
+        {"weights that clash with the board",
+         {"AhKh:0.1,AsKs:0.9,QQ@40", "KK:0.5,AA,Th9h:0.01"},
+         {"Kh", "7h", "Tc", "9h"},
+         {}},
+        {"weights of 0 left out", {"AA:0,KK:0.5,QQ", "JJ+:0,TT"}, {"2h", "7h", "3c"}, {}},
+    };
+    for (const auto& c : cases) expectAgreesWithModel(c, {1, 7});
+}
+
+TEST(EquityTest, AWeightedExactCountIsTheSameToTheBitOnAnyThreads) {
+    const auto ranges =
+        weightedRangesOf({"", {"QQ+:0.3,AKs,AQs@25,K2+:0.01", "TT+,0.7(AQs+,KQs)"}, {}, {}});
+    const auto board = codesOf({"2h", "7h", "Tc", "3s"});
+    EquityOptions options;
+    options.method = EquityMethod::Exact;
+    options.handEquities = true;
+    options.threads = 1;
+    const EquityResult one = calculateEquity(ranges, board, {}, options);
+    for (unsigned threads : {2U, 7U}) {
+        options.threads = threads;
+        const EquityResult many = calculateEquity(ranges, board, {}, options);
+        EXPECT_EQ(many.weightedShowdowns, one.weightedShowdowns) << threads;
+        for (std::size_t p = 0; p < ranges.size(); ++p) {
+            const PlayerEquity& a = one.players[p];
+            const PlayerEquity& b = many.players[p];
+            EXPECT_EQ(b.equity, a.equity) << threads;
+            EXPECT_EQ(b.weightedWins, a.weightedWins) << threads;
+            EXPECT_EQ(b.weightedTieShares, a.weightedTieShares) << threads;
+            EXPECT_EQ(b.weightedCategories, a.weightedCategories) << threads;
+            ASSERT_EQ(b.hands.size(), a.hands.size());
+            for (std::size_t h = 0; h < a.hands.size(); ++h)
+                EXPECT_EQ(b.hands[h].equity, a.hands[h].equity) << threads << " " << h;
+        }
+    }
+}
+
+TEST(EquityTest, RangesOfOneWeightEachGiveTheUnweightedResult) {
+    // Exact and sampled, the figures are those of the same ranges without weights, to the bit.
+    const auto board = codesOf({"2h", "7h", "Tc"});
+    const auto unweighted = weightedRangesOf({"", {"QQ+,AKs", "TT+,AQs+"}, {}, {}});
+    const auto weighted = weightedRangesOf({"", {"QQ+:0.3,AKs:0.3", "0.5(TT+,AQs+)"}, {}, {}});
+    for (const EquityMethod method : {EquityMethod::Exact, EquityMethod::Sampling}) {
+        EquityOptions options;
+        options.method = method;
+        options.targetStandardError = 0;
+        options.maxShowdowns = 100'000;
+        options.handEquities = true;
+        const EquityResult plain = calculateEquity(unweighted, board, {}, options);
+        const EquityResult same = calculateEquity(weighted, board, {}, options);
+        EXPECT_EQ(same.showdowns, plain.showdowns);
+        EXPECT_EQ(same.weightedShowdowns, static_cast<double>(plain.showdowns));
+        for (std::size_t p = 0; p < plain.players.size(); ++p) {
+            EXPECT_EQ(same.players[p].equity, plain.players[p].equity) << p;
+            EXPECT_EQ(same.players[p].wins, plain.players[p].wins) << p;
+            EXPECT_EQ(same.players[p].weightedWins, static_cast<double>(plain.players[p].wins));
+            EXPECT_EQ(same.players[p].standardError, plain.players[p].standardError) << p;
+            for (std::size_t h = 0; h < plain.players[p].hands.size(); ++h) {
+                EXPECT_EQ(same.players[p].hands[h].equity, plain.players[p].hands[h].equity);
+                EXPECT_EQ(same.players[p].hands[h].weight, weighted[p][h].weight);
+            }
+        }
+    }
+}
+
+TEST(EquityTest, WeightsOutsideZeroToOneAreRefused) {
+    const HoleCards aces{114, 214};
+    const HoleCards kings{113, 213};
+    for (const double weight : {-0.5, 1.5, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW(calculateEquity({{{aces, 1}, {kings, weight}}, {{{313, 413}, 1}}}, {}, {}),
+                     std::invalid_argument)
+            << weight;
+    }
+    try {
+        calculateEquity({{{aces, 0}}, {{kings, 1}}}, {}, {});
+        ADD_FAILURE() << "a range of weight 0 counted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("weight 0"), std::string::npos) << error.what();
+    }
+}
+
 #if defined(__linux__)
 // The threads of the process.
 std::size_t threadsOfProcess() {
@@ -93,9 +200,9 @@ TEST(EquityTest, AnExactCountStartsOnlyTheThreadsItsWorkPaysFor) {
 }
 #endif
 
-EquityResult sampled(const std::vector<std::vector<HoleCards>>& ranges,
-                     const std::vector<CardCode>& board, unsigned threads, std::uint64_t seed,
-                     std::uint64_t showdowns) {
+template <typename Ranges>
+EquityResult sampled(const Ranges& ranges, const std::vector<CardCode>& board, unsigned threads,
+                     std::uint64_t seed, std::uint64_t showdowns) {
     EquityOptions options;
     options.method = EquityMethod::Sampling;
     options.targetStandardError = 0;
@@ -111,10 +218,19 @@ TEST(EquityTest, SamplingLandsWithinFourStandardErrorsOfTheExactEquity) {
         {"three ways from nothing", {"AsKd", "QhQc", "JcTc"}, {}, {}},
         {"ranges at the turn", {"QQ+,AKs", "22+,A2s+,KTo+"}, {"2h", "7h", "Tc", "3s"}, {}},
         {"a random hand against a pair at the flop", {"random", "8s8h"}, {"Qs", "Jd", "2c"}, {}},
+        {"weighted ranges at the turn",
+         {"QQ+:0.5,AKs,AQs@25", "TT+,0.3(AQs+,KQs)"},
+         {"2h", "7h", "Tc", "3s"},
+         {}},
+        {"a weighted range against a hand from nothing", {"0.1(22-99),TT+,AK:0.6", "AsKd"}, {}, {}},
+        {"a random hand of few weighted kinds at the flop",
+         {"0.01(T2+,92+,82+,72+,62+,52+,42+,32),0.5(JJ-99)", "AA,KK:0.2"},
+         {"Qs", "Jd", "2c"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto ranges = rangesOf(c);
+        const auto ranges = weightedRangesOf(c);
         const auto board = codesOf(c.board);
         EquityOptions exactly;
         exactly.method = EquityMethod::Exact;
@@ -157,20 +273,24 @@ TEST(EquityTest, SamplingIsNotBiasedByCardsThatRangesShareOrByTheOrderOfPlayers)
 }
 
 TEST(EquityTest, SamplingGivesTheSameNumbersForTheSameSeedWithAnyThreads) {
-    const auto ranges = std::vector{parseRange("QQ+,AKs"), parseRange("22+,A2s+,KTo+")};
-    const EquityResult one = sampled(ranges, {}, 1, 42, 200'000);
-    for (unsigned threads : {2u, 7u}) {
-        const EquityResult many = sampled(ranges, {}, threads, 42, 200'000);
-        ASSERT_EQ(many.showdowns, one.showdowns) << threads;
-        for (std::size_t p = 0; p < ranges.size(); ++p) {
-            EXPECT_EQ(many.players[p].wins, one.players[p].wins) << threads;
-            EXPECT_EQ(many.players[p].tieShares, one.players[p].tieShares) << threads;
-            EXPECT_EQ(many.players[p].categories, one.players[p].categories) << threads;
-            EXPECT_EQ(many.players[p].equity, one.players[p].equity) << threads;
+    for (const auto& texts : {std::vector{"QQ+,AKs", "22+,A2s+,KTo+"},
+                              std::vector{"QQ+:0.5,AKs", "0.25(22+),A2s+,KTo+@75"}}) {
+        SCOPED_TRACE(texts[0]);
+        const auto ranges = weightedRangesOf({"", texts, {}, {}});
+        const EquityResult one = sampled(ranges, {}, 1, 42, 200'000);
+        for (unsigned threads : {2U, 7U}) {
+            const EquityResult many = sampled(ranges, {}, threads, 42, 200'000);
+            ASSERT_EQ(many.showdowns, one.showdowns) << threads;
+            for (std::size_t p = 0; p < ranges.size(); ++p) {
+                EXPECT_EQ(many.players[p].wins, one.players[p].wins) << threads;
+                EXPECT_EQ(many.players[p].tieShares, one.players[p].tieShares) << threads;
+                EXPECT_EQ(many.players[p].categories, one.players[p].categories) << threads;
+                EXPECT_EQ(many.players[p].equity, one.players[p].equity) << threads;
+            }
         }
+        const EquityResult other = sampled(ranges, {}, 1, 43, 200'000);
+        EXPECT_NE(other.players[0].wins, one.players[0].wins);
     }
-    const EquityResult other = sampled(ranges, {}, 1, 43, 200'000);
-    EXPECT_NE(other.players[0].wins, one.players[0].wins);
 }
 
 TEST(EquityTest, SamplingGivesTheSameNumbersWithHandEquitiesOrWithout) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,17 +38,40 @@ inline const reference::FiveCardTable& judge() {
     return table;
 }
 
-// Checks that the exact enumeration agrees with the model count for count, on each of the given
-// numbers of threads (0: every core).
+// The ranges of a case with their weights.
+inline std::vector<std::vector<WeightedHand>> weightedRangesOf(const EquityCase& c) {
+    std::vector<std::vector<WeightedHand>> ranges;
+    for (const char* text : c.ranges) ranges.push_back(parseWeightedRange(text));
+    return ranges;
+}
+
+// The share of a weighted count in the weighted showdowns, 0 of none.
+inline double shareOf(double count, double showdowns) {
+    return showdowns == 0 ? 0 : count / showdowns;
+}
+
+// The equity of weighted counts.
+inline double equityOf(const reference::ModelWeighted& counts) {
+    const auto pot = static_cast<double>(reference::kModelPotShares);
+    return shareOf(counts.wins * pot + counts.tieShares, counts.showdowns * pot);
+}
+
+// Sums of doubles in two orders differ by a few of their last bits, relative to the share.
+inline constexpr double kWeightedTolerance = 1e-12;
+
+// Checks that the exact enumeration agrees with the model on each of the given numbers of threads
+// (0: every core): count for count, and each share of the weighted counts to rounding, for every
+// player and every hand.
 inline void expectAgreesWithModel(const EquityCase& c, std::vector<unsigned> threadCounts = {0}) {
     SCOPED_TRACE(c.name);
-    const auto ranges = rangesOf(c);
+    const auto ranges = weightedRangesOf(c);
     const auto board = codesOf(c.board);
     const auto dead = codesOf(c.dead);
-    std::vector<std::vector<std::array<reference::Code, 2>>> modelRanges;
+    std::vector<std::vector<reference::ModelHand>> modelRanges;
     for (const auto& range : ranges) {
         modelRanges.emplace_back();
-        for (const HoleCards& hand : range) modelRanges.back().push_back({hand[0], hand[1]});
+        for (const WeightedHand& hand : range)
+            modelRanges.back().push_back({{hand.cards[0], hand.cards[1]}, hand.weight});
     }
     const reference::ModelResult want = reference::directEquity(modelRanges, board, dead, judge());
     for (unsigned threads : threadCounts) {
@@ -55,6 +79,7 @@ inline void expectAgreesWithModel(const EquityCase& c, std::vector<unsigned> thr
         EquityOptions options;
         options.method = EquityMethod::Exact;
         options.threads = threads;
+        options.handEquities = true;
         const EquityResult got = calculateEquity(ranges, board, dead, options);
         EXPECT_TRUE(got.exact);
         EXPECT_FALSE(got.stopped);
@@ -62,16 +87,40 @@ inline void expectAgreesWithModel(const EquityCase& c, std::vector<unsigned> thr
         ASSERT_EQ(got.players.size(), want.players.size());
         for (std::size_t p = 0; p < want.players.size(); ++p) {
             SCOPED_TRACE("player " + std::to_string(p + 1));
-            EXPECT_EQ(got.players[p].wins, want.players[p].wins);
-            EXPECT_EQ(got.players[p].tieShares, want.players[p].tieShares);
-            for (std::size_t k = 0; k < want.players[p].categories.size(); ++k)
-                EXPECT_EQ(got.players[p].categories[k], want.players[p].categories[k]) << k;
-            const double equity =
-                static_cast<double>(want.players[p].wins * reference::kModelPotShares +
-                                    want.players[p].tieShares) /
-                static_cast<double>(want.showdowns * reference::kModelPotShares);
-            EXPECT_DOUBLE_EQ(got.players[p].equity, equity);
-            EXPECT_EQ(got.players[p].standardError, 0.0);
+            const PlayerEquity& player = got.players[p];
+            const reference::ModelPlayer& model = want.players[p];
+            EXPECT_EQ(player.wins, model.wins);
+            EXPECT_EQ(player.tieShares, model.tieShares);
+            for (std::size_t k = 0; k < model.categories.size(); ++k)
+                EXPECT_EQ(player.categories[k], model.categories[k]) << k;
+            const double showdowns = got.weightedShowdowns;
+            const double modelShowdowns = model.weighted.showdowns;
+            EXPECT_NEAR(shareOf(player.weightedWins, showdowns),
+                        shareOf(model.weighted.wins, modelShowdowns), kWeightedTolerance);
+            const auto pot = static_cast<double>(reference::kModelPotShares);
+            EXPECT_NEAR(shareOf(player.weightedTieShares / pot, showdowns),
+                        shareOf(model.weighted.tieShares / pot, modelShowdowns),
+                        kWeightedTolerance);
+            for (std::size_t k = 0; k < model.categories.size(); ++k)
+                EXPECT_NEAR(shareOf(player.weightedCategories[k], showdowns),
+                            shareOf(model.weighted.categories[k], modelShowdowns),
+                            kWeightedTolerance)
+                    << k;
+            EXPECT_NEAR(player.equity, equityOf(model.weighted), kWeightedTolerance);
+            EXPECT_EQ(player.standardError, 0.0);
+            // Each hand the model dealt, and only those, with its weight and weighted equity.
+            ASSERT_EQ(player.hands.size(), model.hands.size());
+            for (const HandEquity& hand : player.hands) {
+                const auto at = model.hands.find({hand.cards[0], hand.cards[1]});
+                ASSERT_NE(at, model.hands.end()) << textOfHoleCards(hand.cards);
+                EXPECT_NEAR(hand.equity, equityOf(at->second), kWeightedTolerance)
+                    << textOfHoleCards(hand.cards);
+                const auto given =
+                    std::find_if(ranges[p].begin(), ranges[p].end(),
+                                 [&](const WeightedHand& of) { return of.cards == hand.cards; });
+                ASSERT_NE(given, ranges[p].end());
+                EXPECT_EQ(hand.weight, given->weight);
+            }
         }
     }
 }

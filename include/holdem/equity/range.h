@@ -21,6 +21,10 @@ struct WeightedHand {
     HoleCards cards{};
     double weight = 1;
 
+    WeightedHand() = default;
+    // Not from a lone pair of codes, so that {{a, b}} stays a range of one hand without weights.
+    WeightedHand(HoleCards handCards, double handWeight) : cards(handCards), weight(handWeight) {}
+
     friend bool operator==(const WeightedHand&, const WeightedHand&) = default;
 };
 

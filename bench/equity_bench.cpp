@@ -32,6 +32,9 @@ const Row kRows[] = {
     {{"AhKh", "QsQd"}, {}, {"2s", "3s"}},
     {{"AsKs", "random"}, {}, {}},
     {{"QQ+,AKs", "22+,A2s+,KTo+"}, {}, {}},
+    // The range row with weights on some items, to compare with it; its direct way is that of
+    // the range row.
+    {{"QQ+:0.5,AKs", "22+:0.25,A2s+,KTo+@75"}, {}, {}},
 };
 
 std::vector<CardCode> codesOf(const std::vector<std::string>& texts) {
@@ -40,10 +43,19 @@ std::vector<CardCode> codesOf(const std::vector<std::string>& texts) {
     return codes;
 }
 
-std::vector<std::vector<holdem::HoleCards>> rangesOf(const Row& row) {
-    std::vector<std::vector<holdem::HoleCards>> ranges;
-    for (const auto& text : row.ranges) ranges.push_back(holdem::parseRange(text));
+std::vector<std::vector<holdem::WeightedHand>> rangesOf(const Row& row) {
+    std::vector<std::vector<holdem::WeightedHand>> ranges;
+    for (const auto& text : row.ranges) ranges.push_back(holdem::parseWeightedRange(text));
     return ranges;
+}
+
+bool isWeighted(const Row& row) {
+    for (const auto& range : rangesOf(row)) {
+        for (const holdem::WeightedHand& hand : range) {
+            if (hand.weight != 1) return true;
+        }
+    }
+    return false;
 }
 
 std::string labelOf(const Row& row) {
@@ -114,7 +126,8 @@ class Direct {
             complete(board_.size(), 0);
             return;
         }
-        for (const holdem::HoleCards& hole : ranges_[player]) {
+        for (const holdem::WeightedHand& hand : ranges_[player]) {
+            const holdem::HoleCards& hole = hand.cards;
             dealt_ = player;
             if (used(hole[0]) || used(hole[1])) continue;
             holes_[player] = hole;
@@ -151,7 +164,7 @@ class Direct {
         ++wins_[winner];
     }
 
-    std::vector<std::vector<holdem::HoleCards>> ranges_;
+    std::vector<std::vector<holdem::WeightedHand>> ranges_;
     std::vector<CardCode> board_;
     std::vector<CardCode> dead_;
     std::vector<holdem::HoleCards> holes_;
@@ -174,15 +187,16 @@ const int kRegistered = [] {
     for (const Row& row : kRows) {
         const std::string label = labelOf(row);
         bool ranges = false;
-        for (const auto& text : row.ranges) ranges = ranges || holdem::parseRange(text).size() > 1;
+        for (const auto& range : rangesOf(row)) ranges = ranges || range.size() > 1;
         const auto exact = benchmark::RegisterBenchmark(
             ("BM_EquityExact/" + label).c_str(), calculate, row, holdem::EquityMethod::Exact, 1);
         benchmark::RegisterBenchmark(("BM_EquityExactOn4Threads/" + label).c_str(), calculate, row,
                                      holdem::EquityMethod::Exact, 4)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        const auto way =
-            benchmark::RegisterBenchmark(("BM_EquityDirect/" + label).c_str(), direct, row);
+        auto* const way = isWeighted(row) ? exact
+                                          : benchmark::RegisterBenchmark(
+                                                ("BM_EquityDirect/" + label).c_str(), direct, row);
         for (auto* benchmark : {exact, way}) benchmark->Unit(benchmark::kMillisecond);
         if (!ranges) continue;
         const auto sampled =

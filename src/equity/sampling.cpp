@@ -114,15 +114,20 @@ WeightedDraw weightedDrawOf(const std::vector<double>& weights) {
         (exactPossible ? " or count exactly" : ""));
 }
 
+// With `kWeighted` false, for a setup whose every seat is of one weight, the loop leaves out the
+// look at each seat's weights.
+template <bool kWeighted>
 void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::uint64_t seed,
                  std::uint64_t batch, Tally& tally, bool handEquities, bool exactPossible) {
     Random random(seed, batch);
     const std::size_t seats = setup.seats.size();
     std::array<const PartialHand*, kMaxPlayers> partials{};
     std::array<std::size_t, kMaxPlayers> sizes{};
+    std::array<const WeightedDraw*, kMaxPlayers> weighted{};
     for (std::size_t seat = 0; seat < seats; ++seat) {
         partials[seat] = setup.seats[seat].partials.data();
         sizes[seat] = setup.seats[seat].partials.size();
+        if (setup.seats[seat].weighted) weighted[seat] = &weightedDraws[seat];
     }
     std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
@@ -140,9 +145,9 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
                 // A player of one hand holds it in every deal, with no draw.
                 hand[seat] = sizes[seat] == 1 ? 0 : random.below(sizes[seat]);
-                if (setup.seats[seat].weighted &&
-                    random.next() >= weightedDraws[seat].keep[hand[seat]])
-                    hand[seat] = weightedDraws[seat].alias[hand[seat]];
+                if (kWeighted && weighted[seat] != nullptr &&
+                    random.next() >= weighted[seat]->keep[hand[seat]])
+                    hand[seat] = weighted[seat]->alias[hand[seat]];
                 const CardSet cards = partials[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;
@@ -291,8 +296,13 @@ bool sampleShowdowns(const Setup& setup, unsigned threads, const EquityOptions& 
         for (std::uint64_t batch = batches.next(); batch != Batches::kNone;
              batch = batches.next()) {
             Tally tally(setup, false);
-            sampleBatch(setup, weightedDraws, options.seed, batch, tally, options.handEquities,
-                        exactPossible);
+            if (setup.weighted) {
+                sampleBatch<true>(setup, weightedDraws, options.seed, batch, tally,
+                                  options.handEquities, exactPossible);
+            } else {
+                sampleBatch<false>(setup, weightedDraws, options.seed, batch, tally,
+                                   options.handEquities, exactPossible);
+            }
             batches.add(batch, std::move(tally));
         }
     });

@@ -2,6 +2,7 @@
 #include "equity_call.h"
 
 #include <pybind11/numpy.h>
+#include <pybind11/stl.h>
 
 #include <atomic>
 #include <chrono>
@@ -23,11 +24,11 @@ namespace {
 // How often the calculation takes the interpreter lock to let Python handle its signals.
 constexpr std::chrono::milliseconds kSignalCheckInterval{20};
 
-std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
+std::vector<WeightedHand> rangeOf(py::handle player, std::size_t index) {
     const std::string what = "player " + std::to_string(index + 1);
     if (py::isinstance<py::str>(player)) {
         try {
-            return parseRange(textOf(player, what));
+            return parseWeightedRange(textOf(player, what));
         } catch (const std::invalid_argument& error) {
             throw py::value_error(what + ": " + error.what());
         }
@@ -37,17 +38,35 @@ std::vector<HoleCards> rangeOf(py::handle player, std::size_t index) {
                              std::string(Py_TYPE(player.ptr())->tp_name));
     }
     const std::vector<CardCode> cards = cardsOf(player, what, 2, 2);
-    return {holeCardsInRangeOrder(cards[0], cards[1])};
+    return {{holeCardsInRangeOrder(cards[0], cards[1]), 1}};
 }
 
 // The ranges of the players, each as rangeOf reads it.
-std::vector<std::vector<HoleCards>> rangesOf(const py::sequence& players) {
+std::vector<std::vector<WeightedHand>> rangesOf(const py::sequence& players) {
     if (py::isinstance<py::str>(players)) {
         throw py::type_error("players must be a sequence of ranges or hands, not one text");
     }
-    std::vector<std::vector<HoleCards>> ranges;
+    std::vector<std::vector<WeightedHand>> ranges;
     for (const py::handle player : players) ranges.push_back(rangeOf(player, ranges.size()));
     return ranges;
+}
+
+// The ranges' hands, refused with the player's number for a weight below 1.
+std::vector<std::vector<HoleCards>> handsOf(const std::vector<std::vector<WeightedHand>>& ranges,
+                                            const std::string& call) {
+    std::vector<std::vector<HoleCards>> hands(ranges.size());
+    for (std::size_t seat = 0; seat < ranges.size(); ++seat) {
+        for (const WeightedHand& hand : ranges[seat]) {
+            if (hand.weight != 1) {
+                throw py::value_error("player " + std::to_string(seat + 1) + ": " + call +
+                                      " takes ranges without weights below 1, not " +
+                                      textOfHoleCards(hand.cards) + " of weight " +
+                                      std::to_string(hand.weight));
+            }
+            hands[seat].push_back(hand.cards);
+        }
+    }
+    return hands;
 }
 
 template <typename Number, typename Row, typename Field>
@@ -74,45 +93,86 @@ py::dict handEquitiesOf(const PlayerEquity& player) {
     for (const HandEquity& hand : player.hands) cards.push_back(hand.cards);
     py::dict fields;
     fields["cards"] = cardsArrayOf(cards);
+    fields["weights"] = column<double>(player.hands, &HandEquity::weight);
     fields["showdowns"] = column<std::uint64_t>(player.hands, &HandEquity::showdowns);
     fields["wins"] = column<std::uint64_t>(player.hands, &HandEquity::wins);
     fields["tie_shares"] = column<std::uint64_t>(player.hands, &HandEquity::tieShares);
+    fields["weighted_showdowns"] = column<double>(player.hands, &HandEquity::weightedShowdowns);
+    fields["weighted_wins"] = column<double>(player.hands, &HandEquity::weightedWins);
+    fields["weighted_tie_shares"] = column<double>(player.hands, &HandEquity::weightedTieShares);
     fields["equities"] = column<double>(player.hands, &HandEquity::equity);
     return fields;
 }
 
-}  // namespace
+// By player and category, the counts of one of PlayerEquity's arrays of categories.
+template <typename Number, typename Categories>
+py::array_t<Number> categoriesOf(const std::vector<PlayerEquity>& players, Categories field) {
+    py::array_t<Number> categories(
+        {static_cast<py::ssize_t>(players.size()), static_cast<py::ssize_t>(kCategories)});
+    auto cells = categories.template mutable_unchecked<2>();
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        for (int c = 0; c < kCategories; ++c)
+            cells(static_cast<py::ssize_t>(p), c) =
+                (players[p].*field)[static_cast<std::size_t>(c)];
+    }
+    return categories;
+}
 
-py::array_t<std::int16_t> combosOf(const py::object& range) {
+// A range text read by parseWeightedRange, with ValueError for text it refuses.
+std::vector<WeightedHand> weightedRangeOf(const py::object& range) {
     if (!py::isinstance<py::str>(range)) {
         throw py::type_error("a range must be a text, not " +
                              std::string(Py_TYPE(range.ptr())->tp_name));
     }
     try {
-        return cardsArrayOf(parseRange(textOf(range, "the range")));
+        return parseWeightedRange(textOf(range, "the range"));
     } catch (const std::invalid_argument& error) {
         throw py::value_error(error.what());
     }
 }
 
-std::string rangeTextOf(const py::object& hands) {
+}  // namespace
+
+py::array_t<std::int16_t> combosOf(const py::object& range) {
+    std::vector<HoleCards> hands;
+    for (const WeightedHand& hand : weightedRangeOf(range)) hands.push_back(hand.cards);
+    return cardsArrayOf(hands);
+}
+
+py::array_t<double> comboWeightsOf(const py::object& range) {
+    return column<double>(weightedRangeOf(range), &WeightedHand::weight);
+}
+
+std::string rangeTextOf(const py::object& hands, const py::object& weights) {
     // A NumPy array is a sequence of its rows.
     if (py::isinstance<py::str>(hands) || !py::isinstance<py::sequence>(hands)) {
         throw py::type_error("hands must be a sequence of hands or an (n, 2) array of codes, not " +
                              std::string(Py_TYPE(hands.ptr())->tp_name));
     }
-    std::vector<HoleCards> held;
+    std::vector<WeightedHand> held;
     for (const py::handle hand : hands) {
         const std::vector<CardCode> cards =
             cardsOf(hand, "hand " + std::to_string(held.size() + 1), 2, 2);
-        held.push_back(holeCardsInRangeOrder(cards[0], cards[1]));
+        held.push_back({holeCardsInRangeOrder(cards[0], cards[1]), 1});
     }
-    return rangeText(held);
+    if (!weights.is_none()) {
+        const auto given = weights.cast<std::vector<double>>();
+        if (given.size() != held.size()) {
+            throw py::value_error("weights has " + std::to_string(given.size()) + " entries for " +
+                                  std::to_string(held.size()) + " hands");
+        }
+        for (std::size_t h = 0; h < held.size(); ++h) held[h].weight = given[h];
+    }
+    try {
+        return rangeText(held);
+    } catch (const std::invalid_argument& error) {
+        throw py::value_error(error.what());
+    }
 }
 
 py::dict nextCardOf(const py::sequence& players, const py::object& board, const py::object& dead,
                     unsigned threads) {
-    const std::vector<std::vector<HoleCards>> ranges = rangesOf(players);
+    const std::vector<std::vector<HoleCards>> ranges = handsOf(rangesOf(players), "next_card");
     const std::vector<CardCode> boardCards = cardsOf(board, "board", 3, 4);
     const std::vector<CardCode> deadCards = cardsOf(dead, "dead");
     std::vector<NextCardEquity> next;
@@ -149,7 +209,7 @@ py::dict nextCardOf(const py::sequence& players, const py::object& board, const 
 
 py::dict equityOf(const py::sequence& players, const py::object& board, const py::object& dead,
                   const EquityCall& call) {
-    const std::vector<std::vector<HoleCards>> ranges = rangesOf(players);
+    const std::vector<std::vector<WeightedHand>> ranges = rangesOf(players);
     const std::vector<CardCode> boardCards = cardsOf(board, "board", 0, 5);
     const std::vector<CardCode> deadCards = cardsOf(dead, "dead");
     if (!(call.targetStandardError > 0)) {
@@ -206,21 +266,18 @@ py::dict equityOf(const py::sequence& players, const py::object& board, const py
     if (failure) std::rethrow_exception(failure);
     report();
 
-    py::array_t<std::uint64_t> categories(
-        {static_cast<py::ssize_t>(result.players.size()), static_cast<py::ssize_t>(kCategories)});
-    auto cells = categories.mutable_unchecked<2>();
-    for (std::size_t p = 0; p < result.players.size(); ++p) {
-        for (int c = 0; c < kCategories; ++c) {
-            cells(static_cast<py::ssize_t>(p), c) =
-                result.players[p].categories[static_cast<std::size_t>(c)];
-        }
-    }
     py::dict fields;
     fields["equities"] = column<double>(result.players, &PlayerEquity::equity);
     fields["standard_errors"] = column<double>(result.players, &PlayerEquity::standardError);
     fields["wins"] = column<std::uint64_t>(result.players, &PlayerEquity::wins);
     fields["tie_shares"] = column<std::uint64_t>(result.players, &PlayerEquity::tieShares);
-    fields["categories"] = categories;
+    fields["categories"] = categoriesOf<std::uint64_t>(result.players, &PlayerEquity::categories);
+    fields["weighted_wins"] = column<double>(result.players, &PlayerEquity::weightedWins);
+    fields["weighted_tie_shares"] =
+        column<double>(result.players, &PlayerEquity::weightedTieShares);
+    fields["weighted_categories"] =
+        categoriesOf<double>(result.players, &PlayerEquity::weightedCategories);
+    fields["weighted_showdowns"] = result.weightedShowdowns;
     fields["showdowns"] = result.showdowns;
     fields["exact"] = result.exact;
     fields["stopped"] = result.stopped;

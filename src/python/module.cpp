@@ -181,7 +181,9 @@ PYBIND11_MODULE(_holdem, module) {
         },
         py::arg("players"), py::arg("board"), py::arg("dead"), py::arg("threads"),
         "See the function of the same name in holdem.");
-    module.def("range_text", &rangeTextOf, py::arg("hands"),
+    module.def("range_text", &rangeTextOf, py::arg("hands"), py::arg("weights"),
+               "See the function of the same name in holdem.");
+    module.def("combo_weights", &comboWeightsOf, py::arg("range"),
                "See the function of the same name in holdem.");
     module.def("combos", &combosOf, py::arg("range"),
                "See the function of the same name in holdem.");

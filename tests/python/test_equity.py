@@ -259,3 +259,45 @@ def test_each_next_card_has_the_equity_of_the_board_with_it_added():
     # A low heart gives AhKh the nut flush, which no river takes away from pairs of queens or jacks.
     hearts = [row for row, card in enumerate(result.cards.tolist()) if 103 <= card <= 109]
     assert len(hearts) == 6 and (result.equities[hearts, 0] == 1).all()
+
+
+def test_weighted_ranges_at_the_turn_give_the_judges_weighted_equity():
+    # Each deal of the two ranges by the judge, weighted by the product of its hands' weights.
+    players, board = ["AhKh:0.5,QcQd,JJ@20", "TsTc:0.25,9s8s,0.7(AdKd,AsKs)"], [102, 107, 210, 403]
+    won, shown = numpy.zeros(2), 0.0
+    for first, weight_one in zip(holdem.combos(players[0]).tolist(), holdem.combo_weights(players[0])):
+        for second, weight_two in zip(holdem.combos(players[1]).tolist(), holdem.combo_weights(players[1])):
+            if set(first) & set(second) or set(first + second) & set(board):
+                continue
+            wins, shares = judged_river([first, second], board)
+            rivers = 52 - 4 - 4
+            weight = weight_one * weight_two
+            won += weight * (numpy.array(wins) * 2520 + numpy.array(shares))
+            shown += weight * rivers * 2520
+    result = holdem.equity(players, board, exact=True, hand_equities=True)
+    assert numpy.allclose(result.equities, won / shown, rtol=0, atol=1e-12)
+    assert result.equities.tolist() == [
+        (w * 2520 + t) / (result.weighted_showdowns * 2520)
+        for w, t in zip(result.weighted_wins.tolist(), result.weighted_tie_shares.tolist())
+    ]
+    assert result.hands[0].weights.tolist() == holdem.combo_weights(players[0]).tolist()
+    assert numpy.isclose(result.weighted_categories.sum(axis=1), result.weighted_showdowns).all()
+
+
+def test_weights_are_read_back_and_refused_where_a_call_takes_none():
+    text = "QQ+,AKs:0.5,0.25(JJ,AhQh)"
+    hands, weights = holdem.combos(text), holdem.combo_weights(text)
+    assert len(hands) == len(weights) == 18 + 4 + 6 + 1
+    assert holdem.range_text(hands, weights) == text
+    assert holdem.range_text(hands.tolist(), list(weights)) == text
+    assert holdem.grid("AKs:0.25,AKo")[0, 1] == 0.25
+    with pytest.raises(ValueError, match="length|entries"):
+        holdem.range_text(hands, weights[:-1])
+    with pytest.raises(ValueError, match="weight"):
+        holdem.range_text([(114, 113)], [1.5])
+    with pytest.raises(TypeError):
+        holdem.range_text([(114, 113)], "1")
+    with pytest.raises(ValueError, match="without weights"):
+        holdem.next_card(["AhKh", "QQ:0.5,JJ"], "2h 7h Tc")
+    with pytest.raises(ValueError, match="player 2.*two weights|player 2.*gave it"):
+        holdem.equity(["AhKh", "QQ:0.5,QQ"], "2h 7h Tc")

@@ -33,6 +33,7 @@ __all__ = [
     "cards",
     "category",
     "classify",
+    "combo_weights",
     "combos",
     "describe",
     "equity",
@@ -240,40 +241,72 @@ def combos(range: str) -> numpy.typing.NDArray[numpy.int16]:
     order: by the first card's code, then the second's, each hand's higher rank first.
 
     The range is a text as equity takes it: "AA", "AKs", "AKo", "AK", "QQ+", "A2s+", "99-66",
-    "KQs-K9s", "AhKh" (or "Ah Kh"), "random", items joined by commas. Raises TypeError unless
-    range is a str, ValueError naming the item at fault and its place.
+    "KQs-K9s", "AhKh" (or "Ah Kh"), "random", "15%", "5%-15%", items joined by commas, each with
+    a weight if it has one ("AKs:0.5", "AKs@50", "0.5(AKs,AQs)"). Hands of weight 0 are left out;
+    combo_weights() gives the others' weights in the same order. Raises TypeError unless range is
+    a str, ValueError naming the item at fault and its place.
     """
     return _holdem.combos(range)
 
 
+def combo_weights(range: str) -> numpy.typing.NDArray[numpy.float64]:
+    """The weight of each hand that combos(range) gives, in its order, from 0 to 1: 1 for a hand
+    written without one. combo_weights("QQ+:0.5,AKs") holds 0.5 for each of the 18 pairs and 1 for
+    each of the 4 suited hands. Raises what combos() raises.
+    """
+    return _holdem.combo_weights(range)
+
+
 def range_text(
     hands: typing.Sequence[_Cards] | numpy.typing.NDArray[numpy.integer[typing.Any]],
+    weights: typing.Sequence[float] | numpy.typing.ArrayLike | None = None,
 ) -> str:
-    """The shortest range text that means exactly the given hands, as combos() reads it back:
-    range_text(combos("KK+,AKs")) is "KK+,AKs".
+    """The range text that means exactly the given hands and weights, as combos() and
+    combo_weights() read it back: range_text(combos("KK+,AKs")) is "KK+,AKs".
 
     hands: a sequence of hands, each two cards (codes, one-card texts, or a text such as "AhKh"),
-    or an (n, 2) integer array as combos() gives. Repeats count once. Whole kinds are joined into
-    pluses and spans ("QQ+", "99-66", "A2s+", "KT+", "KJs-K9s"), kinds not held whole are written
-    hand by hand ("AhKh"), and all 1,326 hands are "random". Raises TypeError for a value of the
-    wrong type, ValueError naming the hand for one that is not two distinct cards.
+    or an (n, 2) integer array as combos() gives. weights: None for a weight of 1 each, or one
+    number from 0 to 1 a hand, as combo_weights() gives. A hand repeated with its weight counts
+    once; hands of weight 0 are left out. The hands of weight 1 come first, in the shortest text
+    of all: whole kinds joined into pluses and spans ("QQ+", "99-66", "A2s+", "KT+", "KJs-K9s"),
+    kinds not held whole written hand by hand ("AhKh"), all 1,326 hands "random". Each other
+    weight follows, the greatest first, as one item ("AKs:0.5") or a group ("0.5(QQ,AKs)").
+    Raises TypeError for a value of the wrong type, ValueError naming the hand for one that is
+    not two distinct cards, for a weight outside 0 to 1, a hand given two weights, or weights of
+    another length than hands.
     """
-    return _holdem.range_text(hands)
+    if weights is None:
+        return _holdem.range_text(hands, None)
+    if isinstance(weights, (str, bytes)):
+        raise TypeError(f"weights must be numbers, not {type(weights).__name__}")
+    try:
+        numbers = numpy.asarray(weights, dtype=numpy.float64)
+    except (TypeError, ValueError) as error:
+        raise TypeError(f"weights must be numbers: {error}") from None
+    if numbers.ndim != 1:
+        raise ValueError(f"weights must be one number a hand, not an array of shape {numbers.shape}")
+    return _holdem.range_text(hands, numbers.tolist())
 
 
 @dataclasses.dataclass(frozen=True, repr=False)
 class HandEquities:
     """What each hand of one player's range won, one row a hand, in the order of combos(): the
-    hands that share no card with the board, the dead cards or another player's only hand.
+    hands of a weight above 0 that share no card with the board, the dead cards or another
+    player's only hand.
 
-    cards: (n, 2) card codes. showdowns: those in which the player held the hand. wins, tie_shares
-    and equities: as EquityResult gives them for the player, over those showdowns.
+    cards: (n, 2) card codes. weights: each hand's weight in the range. showdowns: those in which
+    the player held the hand. wins, tie_shares, their weighted_ twins and equities: as
+    EquityResult gives them for the player, over those showdowns.
     """
 
     cards: numpy.typing.NDArray[numpy.int16]
+    weights: numpy.typing.NDArray[numpy.float64]
     showdowns: numpy.typing.NDArray[numpy.uint64]
     wins: numpy.typing.NDArray[numpy.uint64]
     tie_shares: numpy.typing.NDArray[numpy.uint64]
+    weighted_showdowns: numpy.typing.NDArray[numpy.float64]
+    weighted_wins: numpy.typing.NDArray[numpy.float64]
+    weighted_tie_shares: numpy.typing.NDArray[numpy.float64]
     equities: numpy.typing.NDArray[numpy.float64]
 
     def __len__(self) -> int:
@@ -288,12 +321,18 @@ class EquityResult:
     """What equity found, one entry a player in each array.
 
     players: each player's range or hand as it was given, as text.
-    equities: the share of the pots won, a tie of k players giving each 1/k.
+    equities: the share of the pots won, a tie of k players giving each 1/k, each showdown
+    counted by its deal's weight.
     standard_errors: of each equity when sampled; zeros when exact.
-    wins: showdowns won alone. tie_shares: pot shares won in ties, in 1/POT_SHARES of a pot, so
-    that equities == (wins * POT_SHARES + tie_shares) / (showdowns * POT_SHARES).
+    wins: showdowns won alone. tie_shares: pot shares won in ties, in 1/POT_SHARES of a pot.
     categories: showdowns at which each player's best hand was of each category, shape
-    (players, 9), by HandCategory.
+    (players, 9), by HandCategory. Each showdown counts once in these: of an exact count every
+    showdown of every deal, of a sampling those drawn.
+    weighted_wins, weighted_tie_shares, weighted_categories, weighted_showdowns: the same, each
+    showdown counted by its deal's weight (the product of its hands' weights, each relative to
+    the greatest of its range), so that equities == (weighted_wins * POT_SHARES +
+    weighted_tie_shares) / (weighted_showdowns * POT_SHARES). Without weights, and for a
+    sampling, which draws each deal as often as its weight has it, they are the counts above.
     showdowns: how many were counted; exact: whether that was all of them; stopped: whether the
     calculation was ended early.
     hands: with hand_equities=True, each player's HandEquities; otherwise None.
@@ -307,7 +346,11 @@ class EquityResult:
     wins: numpy.typing.NDArray[numpy.uint64]
     tie_shares: numpy.typing.NDArray[numpy.uint64]
     categories: numpy.typing.NDArray[numpy.uint64]
+    weighted_wins: numpy.typing.NDArray[numpy.float64]
+    weighted_tie_shares: numpy.typing.NDArray[numpy.float64]
+    weighted_categories: numpy.typing.NDArray[numpy.float64]
     showdowns: int
+    weighted_showdowns: float
     exact: bool
     stopped: bool
     hands: tuple[HandEquities, ...] | None = None
@@ -360,7 +403,8 @@ def equity(
     """The equity of each player at a table: the share of the pots each wins over every way the
     unknown cards can fall.
 
-    players: MIN_PLAYERS to MAX_PLAYERS, each a range text (as combos() reads it) or two cards.
+    players: MIN_PLAYERS to MAX_PLAYERS, each a range text (as combos() reads it, with its
+    weights: a deal is as likely as the product of its hands' weights) or two cards.
     board: 0 to 5 known table cards; dead: cards known to be out of the deck; both as cards()
     reads a text, or sequences of codes.
     exact: True counts every showdown, False samples, None (the default) counts exactly when
@@ -449,13 +493,13 @@ def next_card(
     """Each player's exact equity after each card that can come next on a board of 3 or 4 cards:
     for a flop, which turn cards change who is ahead.
 
-    players and dead as equity takes them; board: 3 or 4 cards. Every card that no player's one
+    players and dead as equity takes them, but without weights below 1; board: 3 or 4 cards. Every card that no player's one
     hand holds, that is not dead and not on the board comes, each counted over the deals in which
     no player holds it and every completion of the rest, in one pass over the deals; row by row
     the same counts as equity(players, board + card, dead, exact=True). Runs without the
     interpreter lock on `threads` threads (None or 0: every CPU the process may use). Raises
-    TypeError for a value of the wrong type, ValueError for a board of another size and for what
-    equity refuses.
+    TypeError for a value of the wrong type, ValueError for a board of another size, for a
+    weight below 1 and for what equity refuses.
     """
     count = _count(0 if threads is None else threads, "threads", 2**32)
     fields = _holdem.next_card(players, board, dead, count)
@@ -500,17 +544,18 @@ def grid(values: str | EquityResult, player: int = 0) -> numpy.typing.NDArray[nu
     """The 13 x 13 grid of starting hands that range tools draw, laid out as grid_labels(), with
     a value in each cell.
 
-    For a range text: the share of each kind's hands that the range holds (1 for the whole kind,
-    0.25 for AhKh alone in AKs). For an EquityResult with hands: the player's equity over the
-    showdowns of the kind's hands (NaN where the range holds none of them). player counts from 0.
+    For a range text: the share of each kind's hands that the range holds, each by its weight (1
+    for the whole kind, 0.25 for AhKh alone in AKs or for "AKs:0.25"). For an EquityResult with
+    hands: the player's equity over the weighted showdowns of the kind's hands (NaN where the
+    range holds none of them). player counts from 0.
     Raises TypeError for another type, ValueError for a result without hands or a player it does
     not have.
     """
     cells = numpy.zeros((13, 13))
     if isinstance(values, str):
-        for first, second in combos(values).tolist():
+        for (first, second), weight in zip(combos(values).tolist(), combo_weights(values).tolist()):
             row, column = _grid_cell(first, second)
-            cells[row, column] += 1
+            cells[row, column] += weight
         return cells / _kind_sizes()
     if not isinstance(values, EquityResult):
         raise TypeError(f"grid takes a range text or an EquityResult, not {type(values).__name__}")
@@ -524,7 +569,10 @@ def grid(values: str | EquityResult, player: int = 0) -> numpy.typing.NDArray[nu
     won = numpy.zeros((13, 13))
     shown = numpy.zeros((13, 13))
     for (first, second), showdowns, wins, ties in zip(
-        hands.cards.tolist(), hands.showdowns.tolist(), hands.wins.tolist(), hands.tie_shares.tolist()
+        hands.cards.tolist(),
+        hands.weighted_showdowns.tolist(),
+        hands.weighted_wins.tolist(),
+        hands.weighted_tie_shares.tolist(),
     ):
         row, column = _grid_cell(first, second)
         won[row, column] += wins * EquityResult.POT_SHARES + ties

@@ -5,6 +5,7 @@
 // Any other outcome, crash or undefined behaviour is a finding.
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,7 +38,7 @@ holdem::CardCode cardOf(Bytes& bytes) {
 }
 
 // Sampling must give a sane estimate or a refusal at its limits.
-void sampleAtTheLimits(const std::vector<std::vector<holdem::HoleCards>>& ranges,
+void sampleAtTheLimits(const std::vector<std::vector<holdem::WeightedHand>>& ranges,
                        const std::vector<holdem::CardCode>& board,
                        const std::vector<holdem::CardCode>& dead, Bytes& bytes) {
     // Each at its extreme but one, which ends the sampling: the largest count and time are no
@@ -79,10 +80,15 @@ void sampleAtTheLimits(const std::vector<std::vector<holdem::HoleCards>>& ranges
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const reference::FiveCardTable judge;
     Bytes bytes(data, size);
-    std::vector<std::vector<holdem::HoleCards>> ranges(2 + bytes.next(3));
+    std::vector<std::vector<holdem::WeightedHand>> ranges(2 + bytes.next(3));
     for (auto& range : ranges) {
         const unsigned hands = 1 + bytes.next(4);
-        for (unsigned h = 0; h < hands; ++h) range.push_back({cardOf(bytes), cardOf(bytes)});
+        for (unsigned h = 0; h < hands; ++h) {
+            const holdem::HoleCards cards{cardOf(bytes), cardOf(bytes)};
+            // Mostly 1, else a quarter from 0 to 1.
+            const double weight = bytes.next(2) == 0 ? 1 : static_cast<double>(bytes.next(5)) / 4;
+            range.push_back({cards, weight});
+        }
     }
     std::vector<holdem::CardCode> board(3 + bytes.next(3));
     for (auto& card : board) card = cardOf(bytes);
@@ -102,20 +108,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::invalid_argument&) {
         return 0;
     }
-    std::vector<std::vector<std::array<reference::Code, 2>>> modelRanges;
+    std::vector<std::vector<reference::ModelHand>> modelRanges;
     for (const auto& range : ranges) {
         modelRanges.emplace_back();
-        for (const holdem::HoleCards& hand : range)
-            modelRanges.back().push_back({hand[0], hand[1]});
+        for (const holdem::WeightedHand& hand : range)
+            modelRanges.back().push_back({{hand.cards[0], hand.cards[1]}, hand.weight});
     }
     const reference::ModelResult want = reference::directEquity(modelRanges, board, dead, judge);
     if (!got.exact || got.stopped || got.showdowns != want.showdowns) std::abort();
     for (std::size_t p = 0; p < ranges.size(); ++p) {
-        if (got.players[p].wins != want.players[p].wins) std::abort();
-        if (got.players[p].tieShares != want.players[p].tieShares) std::abort();
-        for (std::size_t k = 0; k < want.players[p].categories.size(); ++k) {
-            if (got.players[p].categories[k] != want.players[p].categories[k]) std::abort();
+        const holdem::PlayerEquity& player = got.players[p];
+        const reference::ModelPlayer& model = want.players[p];
+        if (player.wins != model.wins || player.tieShares != model.tieShares) std::abort();
+        for (std::size_t k = 0; k < model.categories.size(); ++k) {
+            if (player.categories[k] != model.categories[k]) std::abort();
         }
+        const auto pot = static_cast<double>(holdem::kPotShares);
+        const double equity = (model.weighted.wins * pot + model.weighted.tieShares) /
+                              (model.weighted.showdowns * pot);
+        // Sums of doubles in two orders part in their last bits only.
+        if (!(std::abs(player.equity - equity) <= 1e-12)) std::abort();
     }
     return 0;
 }

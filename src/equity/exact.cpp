@@ -401,6 +401,32 @@ void countPiece(const Setup& setup, const DealClasses& classes, const Piece& pie
     }
 }
 
+// Adds the counts of each whole class, by seat, to the hands of every deal in it. The weighted
+// counts are added deal by deal in the deals' order, so that their sums of doubles are the same
+// on any number of threads.
+void addWholeClasses(const Setup& setup, const DealClasses& classes,
+                     const std::vector<SeatCounts>& counts, const std::vector<bool>& whole,
+                     Tally& total) {
+    const std::size_t seats = setup.seats.size();
+    for (std::size_t d = 0; d < classes.deals.size(); ++d) {
+        const std::size_t c = classes.classOfDeal[d];
+        if (!whole[c]) continue;
+        const Deal& deal = classes.deals[d];
+        double weight = 1;
+        for (std::size_t seat = 0; seat < seats && setup.weighted; ++seat)
+            weight *= setup.seats[seat].relative[deal[seat]];
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            const SeatCounts& counted = counts[c * seats + seat];
+            const std::size_t hand = setup.seats[seat].firstTally + deal[seat];
+            total.hands[hand].add(counted.pots);
+            total.seats[seat].add(counted);
+            if (!setup.weighted) continue;
+            total.weightedHands[hand].add(counted.pots, weight);
+            total.weightedSeats[seat].add(counted, weight);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::array<Suit, kSuits>> suitChangesOf(const Setup& setup) {
@@ -527,25 +553,7 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
     std::vector<bool> whole(piecesDone.size());
     for (std::size_t c = 0; c < whole.size(); ++c)
         whole[c] = piecesDone[c] == pieceCountOf(setup, flushTimes[c]);
-    // The weighted counts are added deal by deal in the deals' order, so that their sums of
-    // doubles are the same on any number of threads.
-    for (std::size_t d = 0; d < classes.deals.size(); ++d) {
-        const std::size_t c = classes.classOfDeal[d];
-        if (!whole[c]) continue;
-        const Deal& deal = classes.deals[d];
-        double weight = 1;
-        for (std::size_t seat = 0; seat < seats && setup.weighted; ++seat)
-            weight *= setup.seats[seat].relative[deal[seat]];
-        for (std::size_t seat = 0; seat < seats; ++seat) {
-            const SeatCounts& counted = counts[c * seats + seat];
-            const std::size_t hand = setup.seats[seat].firstTally + deal[seat];
-            total.hands[hand].add(counted.pots);
-            total.seats[seat].add(counted);
-            if (!setup.weighted) continue;
-            total.weightedHands[hand].add(counted.pots, weight);
-            total.weightedSeats[seat].add(counted, weight);
-        }
-    }
+    addWholeClasses(setup, classes, counts, whole, total);
     return !stopped;
 }
 

@@ -345,7 +345,7 @@ std::vector<WeightedHand> parseWeightedRange(std::string_view text) {
     for (const HoleCards& hand : reading.hands) {
         const double weight =
             (*reading.weights)[equity::cardPlaceOf(hand[0])][equity::cardPlaceOf(hand[1])];
-        if (weight > 0) hands.push_back({hand, weight});
+        if (weight > 0) hands.emplace_back(hand, weight);
     }
     if (hands.empty()) {
         throw std::invalid_argument("range \"" + excerptOf(text, 0, kMostQuotedText) +

@@ -301,7 +301,7 @@ std::string rangeText(const std::vector<WeightedHand>& hands) {
 std::string rangeText(const std::vector<HoleCards>& hands) {
     std::vector<WeightedHand> weighted;
     weighted.reserve(hands.size());
-    for (const HoleCards& hand : hands) weighted.push_back({hand, 1});
+    for (const HoleCards& hand : hands) weighted.emplace_back(hand, 1);
     return rangeText(weighted);
 }
 

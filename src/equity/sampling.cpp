@@ -114,6 +114,16 @@ WeightedDraw weightedDrawOf(const std::vector<double>& weights) {
         (exactPossible ? " or count exactly" : ""));
 }
 
+// A seat's hand among `size`: with no draw when there is one, uniformly when the seat is of one
+// weight (`weighted` null), else as often as its weight has it.
+template <bool kWeighted>
+std::size_t drawHand(Random& random, std::size_t size, const WeightedDraw* weighted) {
+    const std::size_t hand = size == 1 ? 0 : random.below(size);
+    if (kWeighted && weighted != nullptr && random.next() >= weighted->keep[hand])
+        return weighted->alias[hand];
+    return hand;
+}
+
 // With `kWeighted` false, for a setup whose every seat is of one weight, the loop leaves out the
 // look at each seat's weights.
 template <bool kWeighted>
@@ -144,10 +154,7 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
             clash = false;
             for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
                 // A player of one hand holds it in every deal, with no draw.
-                hand[seat] = sizes[seat] == 1 ? 0 : random.below(sizes[seat]);
-                if (kWeighted && weighted[seat] != nullptr &&
-                    random.next() >= weighted[seat]->keep[hand[seat]])
-                    hand[seat] = weighted[seat]->alias[hand[seat]];
+                hand[seat] = drawHand<kWeighted>(random, sizes[seat], weighted[seat]);
                 const CardSet cards = partials[seat][hand[seat]].cards;
                 clash = (cards & used) != 0;
                 used |= cards;

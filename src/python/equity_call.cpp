@@ -153,7 +153,7 @@ std::string rangeTextOf(const py::object& hands, const py::object& weights) {
     for (const py::handle hand : hands) {
         const std::vector<CardCode> cards =
             cardsOf(hand, "hand " + std::to_string(held.size() + 1), 2, 2);
-        held.push_back({holeCardsInRangeOrder(cards[0], cards[1]), 1});
+        held.emplace_back(holeCardsInRangeOrder(cards[0], cards[1]), 1);
     }
     if (!weights.is_none()) {
         const auto given = weights.cast<std::vector<double>>();

@@ -111,6 +111,22 @@ TEST(RangeTest, EveryHandIsTwoDistinctCardsInOrder) {
     EXPECT_TRUE(std::is_sorted(hands.begin(), hands.end()));
 }
 
+// Checks that `parse` refuses the text with a message that quotes the item, gives its position
+// and says why.
+template <typename Parse>
+void expectRefused(Parse parse, const char* text, const char* item, int position, const char* why) {
+    try {
+        parse(text);
+        ADD_FAILURE() << text;
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(item), std::string::npos) << text << ": " << message;
+        EXPECT_NE(message.find("character " + std::to_string(position)), std::string::npos)
+            << text << ": " << message;
+        EXPECT_NE(message.find(why), std::string::npos) << text << ": " << message;
+    }
+}
+
 TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
     const struct {
         const char* text;
@@ -146,17 +162,7 @@ TEST(RangeTest, TextThatIsNotARangeNamesTheItemAndWhereItStands) {
         {"5%-", "\"5%-\"", 1},
         {"QQ, Ah K", "\"Ah K\"", 5},
     };
-    for (const auto& c : cases) {
-        try {
-            parseRange(c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const std::invalid_argument& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(c.item), std::string::npos) << c.text << ": " << message;
-            EXPECT_NE(message.find("character " + std::to_string(c.position)), std::string::npos)
-                << c.text << ": " << message;
-        }
-    }
+    for (const auto& c : cases) expectRefused(parseRange, c.text, c.item, c.position, "");
 }
 
 TEST(RangeTest, WeightsInEachFormGiveEveryHandOfTheirItemTheirWeight) {
@@ -241,18 +247,8 @@ TEST(RangeTest, BadWeightsNameTheItemAndWhereItStands) {
         {"0.5(AKs,)", "\"\"", 9, "is empty"},
         {"0.5(AKs,AX)", "\"AX\"", 9, "is not a hand"},
     };
-    for (const auto& c : cases) {
-        try {
-            parseWeightedRange(c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const std::invalid_argument& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(c.item), std::string::npos) << c.text << ": " << message;
-            EXPECT_NE(message.find("character " + std::to_string(c.position)), std::string::npos)
-                << c.text << ": " << message;
-            EXPECT_NE(message.find(c.why), std::string::npos) << c.text << ": " << message;
-        }
-    }
+    for (const auto& c : cases)
+        expectRefused(parseWeightedRange, c.text, c.item, c.position, c.why);
 }
 
 TEST(RangeTest, ARangeWhoseEveryWeightIsZeroIsRefused) {

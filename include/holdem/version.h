@@ -4,8 +4,8 @@
 // Semantic versioning: the major version changes, with the libraries' sonames, whenever a program
 // built against an earlier release could break or get numbers of another meaning (handStrength's
 // strengths among them); the minor version adds to the interface; the patch version mends.
-#define HOLDEM_VERSION_MAJOR 4
-#define HOLDEM_VERSION_MINOR 1
+#define HOLDEM_VERSION_MAJOR 5
+#define HOLDEM_VERSION_MINOR 0
 #define HOLDEM_VERSION_PATCH 0
 // The three in one number that grows with every release: 30102 for 3.1.2.
 #define HOLDEM_VERSION \

@@ -238,10 +238,10 @@ const struct CategoryEnd {
     {"royal flush", {410, 411, 412, 413, 414}, 7'462, StraightFlush},
 };
 
-// The major version whose strengths these are (those of 3.0.0 too). A release that gives any hand
-// another strength changes what stored strengths mean, and so is a new major version: this and the
-// rows change with it, and the test stops such a change under the same major version.
-constexpr int kMajorVersionOfTheStrengths = 4;
+// The major version whose strengths these are (those of 3.0.0 and 4.0.0 too). A release that gives
+// any hand another strength changes what stored strengths mean, and so is a new major version: this
+// and the rows change with it, and the test stops such a change under the same major version.
+constexpr int kMajorVersionOfTheStrengths = 5;
 
 TEST(HandStrengthTest, EachCategoryEndsWhereItsCountsOfTiesPutIt) {
     EXPECT_EQ(HOLDEM_VERSION_MAJOR, kMajorVersionOfTheStrengths);

@@ -64,6 +64,37 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
+// Uniform places among the 52 cards, six bits of the generator's outputs at a time, each output
+// giving ten: a place of 52 or more is drawn again. Made for one board, so that it lives in
+// registers; the bits it leaves are not used.
+class CardPlaces {
+  public:
+    explicit CardPlaces(Random& random) : random_(random) {}
+
+    std::size_t next() {
+        while (true) {
+            if (left_ == 0) {
+                bits_ = random_.next();
+                left_ = kChunksPerOutput;
+            }
+            --left_;
+            const auto place = static_cast<std::size_t>(bits_ & (kChunkEnd - 1));
+            bits_ >>= kChunkBits;
+            if (place < kDeckSize) return place;
+        }
+    }
+
+  private:
+    static constexpr int kChunkBits = 6;
+    static constexpr std::uint64_t kChunkEnd = std::uint64_t{1} << kChunkBits;
+    static constexpr int kChunksPerOutput = 64 / kChunkBits;
+    static_assert(kChunkEnd >= kDeckSize);
+
+    Random& random_;
+    std::uint64_t bits_ = 0;
+    int left_ = 0;
+};
+
 // How a seat's hand is drawn when its hands are of more than one weight, by the alias method: a
 // hand drawn uniformly is kept when a 64-bit draw is below keep[j], and is otherwise alias[j].
 struct WeightedDraw {
@@ -114,11 +145,11 @@ WeightedDraw weightedDrawOf(const std::vector<double>& weights) {
         (exactPossible ? " or count exactly" : ""));
 }
 
-// A seat's hand among `size`: with no draw when there is one, uniformly when the seat is of one
-// weight (`weighted` null), else as often as its weight has it.
+// A seat's hand among `size`: uniformly when the seat is of one weight (`weighted` null), else as
+// often as its weight has it.
 template <bool kWeighted>
 std::size_t drawHand(Random& random, std::size_t size, const WeightedDraw* weighted) {
-    const std::size_t hand = size == 1 ? 0 : random.below(size);
+    const std::size_t hand = random.below(size);
     if (kWeighted && weighted != nullptr && random.next() >= weighted->keep[hand])
         return weighted->alias[hand];
     return hand;
@@ -134,40 +165,49 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
     std::array<const PartialHand*, kMaxPlayers> partials{};
     std::array<std::size_t, kMaxPlayers> sizes{};
     std::array<const WeightedDraw*, kMaxPlayers> weighted{};
+    std::array<std::size_t, kMaxPlayers> hand{};
+    // The seats that draw a hand; the others hold their one hand in every deal, whose cards no
+    // range holds, and go with the dead cards into the cards that the board must miss.
+    std::array<std::size_t, kMaxPlayers> drawn{};
+    std::size_t drawing = 0;
+    CardSet fixed = setup.known & ~setup.board.cards;
     for (std::size_t seat = 0; seat < seats; ++seat) {
         partials[seat] = setup.seats[seat].partials.data();
         sizes[seat] = setup.seats[seat].partials.size();
         if (setup.seats[seat].weighted) weighted[seat] = &weightedDraws[seat];
+        if (sizes[seat] > 1) {
+            drawn[drawing++] = seat;
+        } else {
+            fixed |= partials[seat][0].cards;
+        }
     }
-    std::array<std::size_t, kMaxPlayers> hand{};
     std::array<std::uint32_t, kMaxPlayers> strength{};
     std::array<HandCounts*, kMaxPlayers> hands{};
     std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
         // The dead cards and the hole cards dealt, which the board's cards to come must miss.
-        CardSet others = 0;
+        CardSet others = fixed;
         bool clash = true;
         while (clash) {
             if (++draws > kMostDrawsPerDeal * kShowdownsPerBatch) refuseClashes(exactPossible);
-            others = setup.known & ~setup.board.cards;
-            CardSet used = setup.known;
+            others = fixed;
             clash = false;
-            for (std::size_t seat = 0; seat < seats && !clash; ++seat) {
-                // A player of one hand holds it in every deal, with no draw.
+            for (std::size_t i = 0; i < drawing && !clash; ++i) {
+                const std::size_t seat = drawn[i];
                 hand[seat] = drawHand<kWeighted>(random, sizes[seat], weighted[seat]);
                 const CardSet cards = partials[seat][hand[seat]].cards;
-                clash = (cards & used) != 0;
-                used |= cards;
+                clash = (cards & (others | setup.board.cards)) != 0;
                 others |= cards;
             }
         }
         PartialHand board = setup.board;
+        CardPlaces places(random);
         for (int i = 0; i < setup.missing; ++i) {
             // A card is drawn again when it is another's or already on the board, which adds no
             // card to the board's set.
             PartialHand with;
             do {
-                with = withCard(board, kAllCards[random.below(kDeckSize)]);
+                with = withCard(board, kAllCards[places.next()]);
             } while ((with.cards & others) != 0 || with.cards == board.cards);
             board = with;
         }

@@ -247,6 +247,45 @@ TEST(EquityTest, SamplingLandsWithinFourStandardErrorsOfTheExactEquity) {
     }
 }
 
+TEST(EquityTest, SampledEquitiesOverManySeedsAreUnbiasedAndAsSpreadAsTheirErrorsSay) {
+    // Over 200 seeds of one batch each, the z-scores of the first player's estimate against the
+    // exact equity have a mean within four of its standard errors (4 / sqrt(200)) of 0 and a
+    // variance within four of its standard errors (about 4 * sqrt(2 / 199)) of 1.
+    const EquityCase cases[] = {
+        {"heads-up at the flop", {"AhKh", "QsQd"}, {"2h", "7h", "Tc"}, {}},
+        {"weighted ranges at the turn",
+         {"QQ+:0.5,AKs,AQs@25", "TT+,0.3(AQs+,KQs)"},
+         {"2h", "7h", "Tc", "3s"},
+         {}},
+        {"a range against a fixed hand and a random one at the flop",
+         {"JJ+,AQs+:0.5", "AsKd", "random"},
+         {"Qs", "Jd", "2c"},
+         {}},
+    };
+    constexpr int kSeeds = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ranges = weightedRangesOf(c);
+        const auto board = codesOf(c.board);
+        EquityOptions exactly;
+        exactly.method = EquityMethod::Exact;
+        const double exact = calculateEquity(ranges, board, {}, exactly).players[0].equity;
+        double sum = 0;
+        double sumOfSquares = 0;
+        for (int seed = 0; seed < kSeeds; ++seed) {
+            const PlayerEquity first =
+                sampled(ranges, board, 0, static_cast<std::uint64_t>(seed), 1).players[0];
+            const double z = (first.equity - exact) / first.standardError;
+            sum += z;
+            sumOfSquares += z * z;
+        }
+        const double mean = sum / kSeeds;
+        const double variance = (sumOfSquares - kSeeds * mean * mean) / (kSeeds - 1);
+        EXPECT_NEAR(mean, 0, 4 / std::sqrt(kSeeds));
+        EXPECT_NEAR(variance, 1, 4 * std::sqrt(2.0 / (kSeeds - 1)));
+    }
+}
+
 TEST(EquityTest, SamplingIsNotBiasedByCardsThatRangesShareOrByTheOrderOfPlayers) {
     // Of the five deals without a shared card, AhAs meets only JdTc and wins, and 5h2d meets
     // each of the four and loses: an equity of exactly 1/5. Drawing only the second player's hand

@@ -48,9 +48,6 @@ inline constexpr auto kWaysToTake = [] {
     return ways;
 }();
 
-// What each seat met in one piece of a class of deals.
-using PieceCounts = std::array<SeatCounts, kMaxPlayers>;
-
 // A piece of work for one class of deals: the rank part of the completions whose lowest rank is
 // `lowest` (0 when the board is complete), or the flush part in one suit of the completions whose
 // lowest card of that suit has rank `lowest` (0: those that add none of it).
@@ -235,10 +232,10 @@ struct StandingDeal {
     const Deal& deal;
     std::array<PartialHand, kMaxPlayers> hole{};
     CardSet used = 0;
-    SeatCounts* into = nullptr;
+    Outcomes* into = nullptr;
 };
 
-StandingDeal standingDealOf(const Setup& setup, const Deal& deal, SeatCounts* into) {
+StandingDeal standingDealOf(const Setup& setup, const Deal& deal, Outcomes* into) {
     StandingDeal standing{setup, deal, {}, setup.known, into};
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
         standing.hole[seat] = setup.seats[seat].partials[deal[seat]];
@@ -290,8 +287,8 @@ void countRankMultisets(const RankCount& count, Rank rank, int missing, std::uin
             strength[seat] = flushes[seat] != 0 ? flushes[seat] : rankOnly[seat];
             anyFlush = anyFlush || flushes[seat] != 0;
         }
-        settle(at.setup, strength.data(), ways, at.into, nullptr);
-        if (anyFlush) settle(at.setup, rankOnly.data(), ways * kTakeAway, at.into, nullptr);
+        at.into->settle(strength.data(), ways, nullptr);
+        if (anyFlush) at.into->settle(rankOnly.data(), ways * kTakeAway, nullptr);
         return;
     }
     // The next rank taken, and how many of it.
@@ -391,7 +388,7 @@ void countFlushes(const StandingDeal& at, Suit suit, Rank lowest, std::uint64_t 
 
 // Counts one piece of a class, for the deal that stands for the class, into `into`.
 void countPiece(const Setup& setup, const DealClasses& classes, const Piece& piece,
-                SeatCounts* into) {
+                Outcomes* into) {
     const StandingDeal at =
         standingDealOf(setup, classes.deals[classes.standing[piece.dealClass]], into);
     if (piece.flush) {
@@ -530,6 +527,7 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
     const double seconds = exactSeconds(setup, static_cast<double>(classes.standing.size()), 1);
     const auto threadsThatPay = static_cast<std::size_t>(seconds / kLeastSecondsOfThread) + 1;
     runOnThreads(threadsFor(threads, std::min(pieceCount, threadsThatPay)), [&](unsigned) {
+        Outcomes outcomes(seats);
         for (std::size_t p = next++; p < places && !stopped; p = next++) {
             if (stopRequested(options.stop)) {
                 stopped = true;
@@ -538,11 +536,9 @@ bool countEveryShowdown(const Setup& setup, const DealClasses& classes, unsigned
             const std::size_t c = p / kPlacesOfClass;
             const std::optional<Piece> piece = pieceAt(setup, flushTimes[c], c, p % kPlacesOfClass);
             if (!piece) continue;
-            PieceCounts counted{};
-            countPiece(setup, classes, *piece, counted.data());
+            countPiece(setup, classes, *piece, &outcomes);
             const std::lock_guard lock(mutex);
-            for (std::size_t seat = 0; seat < seats; ++seat)
-                counts[c * seats + seat].add(counted[seat]);
+            outcomes.moveInto(&counts[c * seats]);
             ++piecesDone[c];
             ++done;
             if (options.progress)

@@ -183,6 +183,7 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
     }
     std::array<std::uint32_t, kMaxPlayers> strength{};
     std::array<HandCounts*, kMaxPlayers> hands{};
+    Outcomes outcomes(seats);
     std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
         // The dead cards and the hole cards dealt, which the board's cards to come must miss.
@@ -216,9 +217,9 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
             hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
         }
         // Each hand's own counts are kept only when they are asked for.
-        settle(setup, strength.data(), 1, tally.seats.data(),
-               handEquities ? hands.data() : nullptr);
+        outcomes.settle(strength.data(), 1, handEquities ? hands.data() : nullptr);
     }
+    outcomes.moveInto(tally.seats.data());
 }
 
 // The batches handed out to the threads, and added to the total in their order until a rule of the

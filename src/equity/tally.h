@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -83,39 +84,51 @@ inline constexpr auto kSquaredSharesOfTie = [] {
     return squares;
 }();
 
-// A showdown taken `count` times (2^64 - 1 takes one away), seat i with the strength strength[i],
-// counted into seats[i], and into *hands[i] unless hands is null.
-inline void settle(const Setup& setup, const std::uint32_t* strength, std::uint64_t count,
-                   SeatCounts* seats, HandCounts* const* hands) {
-    const std::size_t players = setup.seats.size();
-    std::uint32_t best = 0;
-    std::size_t winners = 0;
-    for (std::size_t seat = 0; seat < players; ++seat) {
-        if (strength[seat] > best) {
-            best = strength[seat];
-            winners = 1;
-        } else if (strength[seat] == best) {
-            ++winners;
-        }
-    }
-    const std::uint64_t share = kSharesOfTie[winners];
-    const std::uint64_t squaredShare = kSquaredSharesOfTie[winners];
-    for (std::size_t seat = 0; seat < players; ++seat) {
-        SeatCounts& counts = seats[seat];
-        counts.categories[static_cast<std::size_t>(uncheckedCategoryOf(strength[seat]))] += count;
-        HandCounts pots;
-        pots.showdowns = count;
-        if (strength[seat] == best) {
-            if (winners == 1) {
-                pots.wins = count;
-            } else {
-                pots.tieShares = share * count;
+// The showdowns of a piece of work by their outcome: how many had each set of winners (bit s for
+// seat s), and at each seat how many its best hand was of each category. A showdown adds to one
+// cell of winners, and each seat's wins and pot shares follow from the cells once, at the end.
+class Outcomes {
+  public:
+    explicit Outcomes(std::size_t seats) : winners_(std::size_t{1} << seats), categories_(seats) {}
+
+    // A showdown taken `count` times (2^64 - 1 takes one away), seat i with the strength
+    // strength[i], counted into these outcomes, and into *hands[i] unless hands is null.
+    void settle(const std::uint32_t* strength, std::uint64_t count, HandCounts* const* hands) {
+        const std::size_t seats = categories_.size();
+        std::uint32_t best = 0;
+        std::size_t won = 0;
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            const std::size_t bit = std::size_t{1} << seat;
+            if (strength[seat] > best) {
+                best = strength[seat];
+                won = bit;
+            } else if (strength[seat] == best) {
+                won |= bit;
             }
-            counts.squaredShares += squaredShare * count;
+            categories_[seat][static_cast<std::size_t>(uncheckedCategoryOf(strength[seat]))] +=
+                count;
         }
-        counts.pots.add(pots);
-        if (hands != nullptr) hands[seat]->add(pots);
+        winners_[won] += count;
+        if (hands == nullptr) return;
+        const auto ways = static_cast<std::size_t>(std::popcount(won));
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            HandCounts pots;
+            pots.showdowns = count;
+            if ((won >> seat & 1U) != 0 && ways == 1) {
+                pots.wins = count;
+            } else if ((won >> seat & 1U) != 0) {
+                pots.tieShares = kSharesOfTie[ways] * count;
+            }
+            hands[seat]->add(pots);
+        }
     }
-}
+
+    // Adds the counts of each seat, seats[s] for seat s, and empties the outcomes.
+    void moveInto(SeatCounts* seats);
+
+  private:
+    std::vector<std::uint64_t> winners_;
+    std::vector<std::array<std::uint64_t, kCategories>> categories_;
+};
 
 }  // namespace holdem::equity

@@ -108,12 +108,15 @@ std::unique_ptr<Tables> buildTables() {
                    strengthOf);
     std::transform(scoreOfSuitRanks.begin(), scoreOfSuitRanks.end(),
                    tables->strengthOfSuitRanks.begin(), strengthOf);
-    // A category's scores are those below the next category's first.
+    // A category's scores are those below the next category's first; the numbers that are no
+    // strength keep category 0.
+    tables->categoryOfStrength.fill(0);
+    std::size_t strength = 1;
     for (int category = 0; category < kCategories; ++category) {
         const auto next = std::lower_bound(scores.begin(), scores.end(),
                                            showdownScore(HandCategory{category + 1}, {}));
-        tables->strongestOfCategory[static_cast<std::size_t>(category)] =
-            static_cast<std::uint16_t>(next - scores.begin());
+        for (; strength <= static_cast<std::size_t>(next - scores.begin()); ++strength)
+            tables->categoryOfStrength[strength] = static_cast<std::uint8_t>(category);
     }
     return tables;
 }

@@ -21,7 +21,8 @@ void writeArray(std::ostream& out, const char* member, const std::array<T, N>& v
         if constexpr (sizeof(T) > 2) {
             out << "0x" << std::hex << values[i] << std::dec << "U,";
         } else {
-            out << values[i] << ',';
+            // As a number, not a character, for the tables of bytes.
+            out << static_cast<unsigned>(values[i]) << ',';
         }
     }
     out << "\n    }},\n";
@@ -43,7 +44,7 @@ std::string sourceOf(const holdem::detail::Tables& tables) {
     writeArray(out, "strengthOfCell7", tables.strengthOfCell7);
     writeArray(out, "strengthOfSuitRanks", tables.strengthOfSuitRanks);
     writeArray(out, "slotsOfCell", tables.slotsOfCell);
-    writeArray(out, "strongestOfCategory", tables.strongestOfCategory);
+    writeArray(out, "categoryOfStrength", tables.categoryOfStrength);
     out << "};\n\n}  // namespace holdem::detail\n";
     return out.str();
 }

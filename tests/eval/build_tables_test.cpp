@@ -22,7 +22,7 @@ TEST(BuildTablesTest, TheLinkedTablesAreThoseTheRulesMake) {
     EXPECT_EQ(built->strengthOfCell7, kTables.strengthOfCell7);
     EXPECT_EQ(built->strengthOfSuitRanks, kTables.strengthOfSuitRanks);
     EXPECT_EQ(built->slotsOfCell, kTables.slotsOfCell);
-    EXPECT_EQ(built->strongestOfCategory, kTables.strongestOfCategory);
+    EXPECT_EQ(built->categoryOfStrength, kTables.categoryOfStrength);
 }
 
 TEST(BuildTablesTest, EveryNumberHasAKeyShareExactlyWhenItIsACard) {

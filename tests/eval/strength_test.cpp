@@ -323,8 +323,18 @@ TEST(HandStrengthsTest, RefuseAsManyStrengthsAsTheyHaveNot) {
 
 TEST(CategoryOfTest, EachStrengthHasTheCategoryOfItsHands) {
     for (const auto& c : kCategoryEnds) EXPECT_EQ(categoryOf(c.strength), c.category) << c.name;
-    for (const std::uint32_t outside : {0U, 7'463U, 65'535U, UINT32_MAX})
+    // Every strength between a category's two ends is of that category.
+    for (std::size_t end = 0; end + 1 < std::size(kCategoryEnds); end += 2) {
+        const auto& first = kCategoryEnds[end];
+        const auto& last = kCategoryEnds[end + 1];
+        ASSERT_EQ(first.category, last.category);
+        for (std::uint32_t strength = first.strength; strength <= last.strength; ++strength)
+            EXPECT_EQ(uncheckedCategoryOf(strength), first.category) << strength;
+    }
+    for (const std::uint32_t outside : {0U, 7'463U, 65'535U, UINT32_MAX}) {
         EXPECT_THROW(static_cast<void>(categoryOf(outside)), std::invalid_argument) << outside;
+        EXPECT_LE(static_cast<int>(uncheckedCategoryOf(outside)), kCategories - 1) << outside;
+    }
 }
 
 }  // namespace

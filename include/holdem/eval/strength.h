@@ -57,12 +57,9 @@ namespace detail {
 // and know their strengths to be such: any other number gives some category, and nothing outside
 // the evaluator's table is read. Inline over that constant table.
 HOLDEM_ALWAYS_INLINE HandCategory uncheckedCategoryOf(std::uint32_t strength) {
-    // The categories below a strength's are those whose greatest strength is smaller: counted
-    // without a branch, as showdowns come in no order that a branch could learn.
-    int category = 0;
-    for (std::size_t below = 0; below + 1 < kCategories; ++below)
-        category += strength > detail::kTables.strongestOfCategory[below] ? 1 : 0;
-    return static_cast<HandCategory>(category);
+    static_assert(detail::kCategoryTableSize > kStrongestHand);
+    return static_cast<HandCategory>(
+        detail::kTables.categoryOfStrength[strength & (detail::kCategoryTableSize - 1)]);
 }
 
 // The category of a strength from 1 to kStrongestHand, as uncheckedCategoryOf gives it; throws

@@ -26,6 +26,10 @@ inline constexpr std::size_t kHandSizes = kCardsPerHand - kBestHandCards + 1;
 // a rank sum of as many codes, cards or not, can reach. The builder of the tables checks them.
 inline constexpr std::array<std::size_t, kHandSizes> kCellsOfSize = {7'072, 19'472, 50'650};
 
+// The entries of the table of categories by strength: more than there are strengths, a power of
+// two so that any number cut to its low bits finds an entry.
+inline constexpr std::size_t kCategoryTableSize = 8'192;
+
 // The fourteen slots of a classified hand without a flush, four bits each, slot 0 lowest.
 using PackedSlots = std::uint64_t;
 inline constexpr int kPackedSlotBits = 4;
@@ -46,8 +50,9 @@ struct Tables {
     std::array<std::uint16_t, kAllRanks + 1> strengthOfSuitRanks;
     // By cell of seven cards: the slots of the classified hand, zeros in the cells of none.
     std::array<PackedSlots, kCellsOfSize[kHandSizes - 1]> slotsOfCell;
-    // By category: its greatest strength.
-    std::array<std::uint16_t, kCategories> strongestOfCategory;
+    // By strength cut to its low bits: the category, HandCategory's number; 0 for the numbers
+    // that are no strength.
+    std::array<std::uint8_t, kCategoryTableSize> categoryOfStrength;
 };
 
 // The tables, constant from the start of the program.

@@ -64,36 +64,58 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
-// Uniform places among the 52 cards, six bits of the generator's outputs at a time, each output
-// giving ten: a place of 52 or more is drawn again. Made for one board, so that it lives in
-// registers; the bits it leaves are not used.
-class CardPlaces {
+// Uniform numbers below 64, six bits of the generator's outputs at a time, each output giving ten.
+// Made for one board, so that it lives in registers; the bits it leaves are not used.
+class SixBits {
   public:
-    explicit CardPlaces(Random& random) : random_(random) {}
+    static constexpr std::size_t kEnd = 64;
+
+    explicit SixBits(Random& random) : random_(random) {}
 
     std::size_t next() {
-        while (true) {
-            if (left_ == 0) {
-                bits_ = random_.next();
-                left_ = kChunksPerOutput;
-            }
-            --left_;
-            const auto place = static_cast<std::size_t>(bits_ & (kChunkEnd - 1));
-            bits_ >>= kChunkBits;
-            if (place < kDeckSize) return place;
+        if (left_ == 0) {
+            bits_ = random_.next();
+            left_ = kPerOutput;
         }
+        --left_;
+        const auto six = static_cast<std::size_t>(bits_ & (kEnd - 1));
+        bits_ >>= kBits;
+        return six;
     }
 
   private:
-    static constexpr int kChunkBits = 6;
-    static constexpr std::uint64_t kChunkEnd = std::uint64_t{1} << kChunkBits;
-    static constexpr int kChunksPerOutput = 64 / kChunkBits;
-    static_assert(kChunkEnd >= kDeckSize);
+    static constexpr int kBits = 6;
+    static constexpr int kPerOutput = 64 / kBits;
 
     Random& random_;
     std::uint64_t bits_ = 0;
     int left_ = 0;
 };
+
+// What a board card adds to a partial hand, by a draw of six bits: below 52 the card of that
+// place among kAllCards, as withCard adds it; from 52 up no card, and the bit that stands for
+// none, which the cards a board card must miss always hold, so that such a draw is drawn again.
+struct BoardCard {
+    detail::HandKey keyShare = 0;
+    CardSet bit = kNotACard;
+};
+
+using BoardCards = std::array<BoardCard, SixBits::kEnd>;
+
+// The board cards by draw, taken from withCard once, on first use, so that no static
+// initialization's order can find them unmade.
+const BoardCards& boardCards() {
+    static const BoardCards cards = [] {
+        static_assert(SixBits::kEnd >= kDeckSize);
+        BoardCards made{};
+        for (std::size_t place = 0; place < kDeckSize; ++place) {
+            const PartialHand one = withCard(PartialHand{}, kAllCards[place]);
+            made[place] = {one.key - PartialHand{}.key, one.cards};
+        }
+        return made;
+    }();
+    return cards;
+}
 
 // How a seat's hand is drawn when its hands are of more than one weight, by the alias method: a
 // hand drawn uniformly is kept when a 64-bit draw is below keep[j], and is otherwise alias[j].
@@ -184,6 +206,7 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
     std::array<std::uint32_t, kMaxPlayers> strength{};
     std::array<HandCounts*, kMaxPlayers> hands{};
     Outcomes outcomes(seats);
+    const BoardCards& drawable = boardCards();
     std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
         // The dead cards and the hole cards dealt, which the board's cards to come must miss.
@@ -202,15 +225,16 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
             }
         }
         PartialHand board = setup.board;
-        CardPlaces places(random);
+        // A board card is drawn again when it is another's, already on the board, or none.
+        CardSet taken = others | board.cards | kNotACard;
+        SixBits six(random);
         for (int i = 0; i < setup.missing; ++i) {
-            // A card is drawn again when it is another's or already on the board, which adds no
-            // card to the board's set.
-            PartialHand with;
+            const BoardCard* card = nullptr;
             do {
-                with = withCard(board, kAllCards[places.next()]);
-            } while ((with.cards & others) != 0 || with.cards == board.cards);
-            board = with;
+                card = &drawable[six.next()];
+            } while ((card->bit & taken) != 0);
+            taken |= card->bit;
+            board = {board.key + card->keyShare, board.cards | card->bit, board.size + 1};
         }
         for (std::size_t seat = 0; seat < seats; ++seat) {
             strength[seat] = handStrength(joined(board, partials[seat][hand[seat]]));

@@ -64,49 +64,50 @@ class Random {
     std::array<std::uint64_t, 4> s_{};
 };
 
-// Uniform numbers below 64, six bits of the generator's outputs at a time, each output giving ten.
-// Made for one board, so that it lives in registers; the bits it leaves are not used.
-class SixBits {
+// Uniform places among the 52 cards, each from sixteen bits of the generator's outputs, four an
+// output, by the product with 52 without the bias of a remainder, which draws again in 16 of
+// 65,536. Made for one board, so that it lives in registers; the bits it leaves are not used.
+class CardPlaces {
   public:
-    static constexpr std::size_t kEnd = 64;
-
-    explicit SixBits(Random& random) : random_(random) {}
+    explicit CardPlaces(Random& random) : random_(random) {}
 
     std::size_t next() {
-        if (left_ == 0) {
-            bits_ = random_.next();
-            left_ = kPerOutput;
+        while (true) {
+            if (left_ == 0) {
+                bits_ = random_.next();
+                left_ = kPerOutput;
+            }
+            --left_;
+            const std::uint32_t product = static_cast<std::uint32_t>(bits_ & kMask) * kDeckSize;
+            bits_ >>= kBits;
+            if ((product & kMask) >= kThreshold) return product >> kBits;
         }
-        --left_;
-        const auto six = static_cast<std::size_t>(bits_ & (kEnd - 1));
-        bits_ >>= kBits;
-        return six;
     }
 
   private:
-    static constexpr int kBits = 6;
+    static constexpr int kBits = 16;
+    static constexpr std::uint32_t kMask = (1U << kBits) - 1;
     static constexpr int kPerOutput = 64 / kBits;
+    // The low parts below this come of the products that would favour some places.
+    static constexpr std::uint32_t kThreshold = (1U << kBits) % kDeckSize;
 
     Random& random_;
     std::uint64_t bits_ = 0;
     int left_ = 0;
 };
 
-// What a board card adds to a partial hand, by a draw of six bits: below 52 the card of that
-// place among kAllCards, as withCard adds it; from 52 up no card, and the bit that stands for
-// none, which the cards a board card must miss always hold, so that such a draw is drawn again.
+// What the card of each place among kAllCards adds to a partial hand, as withCard adds it.
 struct BoardCard {
     detail::HandKey keyShare = 0;
-    CardSet bit = kNotACard;
+    CardSet bit = 0;
 };
 
-using BoardCards = std::array<BoardCard, SixBits::kEnd>;
+using BoardCards = std::array<BoardCard, kDeckSize>;
 
-// The board cards by draw, taken from withCard once, on first use, so that no static
+// The board cards by place, taken from withCard once, on first use, so that no static
 // initialization's order can find them unmade.
 const BoardCards& boardCards() {
     static const BoardCards cards = [] {
-        static_assert(SixBits::kEnd >= kDeckSize);
         BoardCards made{};
         for (std::size_t place = 0; place < kDeckSize; ++place) {
             const PartialHand one = withCard(PartialHand{}, kAllCards[place]);
@@ -225,13 +226,13 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
             }
         }
         PartialHand board = setup.board;
-        // A board card is drawn again when it is another's, already on the board, or none.
-        CardSet taken = others | board.cards | kNotACard;
-        SixBits six(random);
+        // A board card is drawn again when it is another's or already on the board.
+        CardSet taken = others | board.cards;
+        CardPlaces places(random);
         for (int i = 0; i < setup.missing; ++i) {
             const BoardCard* card = nullptr;
             do {
-                card = &drawable[six.next()];
+                card = &drawable[places.next()];
             } while ((card->bit & taken) != 0);
             taken |= card->bit;
             board = {board.key + card->keyShare, board.cards | card->bit, board.size + 1};

@@ -1,6 +1,7 @@
-// What an equity calculation costs on one core, for the rows of the README's table: exact, and for
-// the two ranges sampled to a standard error of 1e-4 too; beside each row the direct way, every
-// deal and every board with the strength of each player's seven cards.
+// What an equity calculation costs, for the rows of the README's table, on one thread and on four:
+// exact, and for the rows of ranges sampled to a standard error of 1e-4 too; beside each row that
+// is counted exactly the direct way, every deal and every board with the strength of each
+// player's seven cards. The rows beyond an exact count's reach are sampled only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,9 @@ struct Row {
     std::vector<std::string> ranges;
     std::vector<std::string> board;
     std::vector<std::string> dead;
+    // Whether the row is counted exactly too, and the standard error its sampling stops at.
+    bool exact = true;
+    double targetStandardError = 1e-4;
 };
 
 const Row kRows[] = {
@@ -35,6 +39,8 @@ const Row kRows[] = {
     // The range row with weights on some items, to compare with it; its direct way is that of
     // the range row.
     {{"QQ+:0.5,AKs", "22+:0.25,A2s+,KTo+@75"}, {}, {}},
+    {{"QQ+,AKs", "22+,A2s+,KTo+", "random"}, {}, {}, false},
+    {{"AsKs", "random", "random", "random", "random", "random"}, {}, {}, false, 1e-3},
 };
 
 std::vector<CardCode> codesOf(const std::vector<std::string>& texts) {
@@ -76,6 +82,7 @@ void calculate(benchmark::State& state, const Row& row, holdem::EquityMethod met
     holdem::EquityOptions options;
     options.method = method;
     options.threads = threads;
+    options.targetStandardError = row.targetStandardError;
     std::uint64_t showdowns = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ranges.data());
@@ -188,23 +195,27 @@ const int kRegistered = [] {
         const std::string label = labelOf(row);
         bool ranges = false;
         for (const auto& range : rangesOf(row)) ranges = ranges || range.size() > 1;
-        const auto exact = benchmark::RegisterBenchmark(
-            ("BM_EquityExact/" + label).c_str(), calculate, row, holdem::EquityMethod::Exact, 1);
-        benchmark::RegisterBenchmark(("BM_EquityExactOn4Threads/" + label).c_str(), calculate, row,
-                                     holdem::EquityMethod::Exact, 4)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        auto* const way = isWeighted(row) ? exact
-                                          : benchmark::RegisterBenchmark(
-                                                ("BM_EquityDirect/" + label).c_str(), direct, row);
-        for (auto* benchmark : {exact, way}) benchmark->Unit(benchmark::kMillisecond);
+        // A range row's calls take a second or so, the direct way's a minute: one each.
+        const auto once = [ranges](benchmark::internal::Benchmark* benchmark) {
+            benchmark->Unit(benchmark::kMillisecond);
+            if (ranges) benchmark->Iterations(1);
+        };
+        if (row.exact) {
+            once(benchmark::RegisterBenchmark(("BM_EquityExact/" + label).c_str(), calculate, row,
+                                              holdem::EquityMethod::Exact, 1));
+            once(benchmark::RegisterBenchmark(("BM_EquityExactOn4Threads/" + label).c_str(),
+                                              calculate, row, holdem::EquityMethod::Exact, 4)
+                     ->UseRealTime());
+            if (!isWeighted(row))
+                once(benchmark::RegisterBenchmark(("BM_EquityDirect/" + label).c_str(), direct,
+                                                  row));
+        }
         if (!ranges) continue;
-        const auto sampled =
-            benchmark::RegisterBenchmark(("BM_EquitySampled/" + label).c_str(), calculate, row,
-                                         holdem::EquityMethod::Sampling, 1);
-        // A range row's calls take seconds, the direct way's a minute: one each.
-        for (auto* benchmark : {exact, way, sampled})
-            benchmark->Unit(benchmark::kMillisecond)->Iterations(1);
+        once(benchmark::RegisterBenchmark(("BM_EquitySampled/" + label).c_str(), calculate, row,
+                                          holdem::EquityMethod::Sampling, 1));
+        once(benchmark::RegisterBenchmark(("BM_EquitySampledOn4Threads/" + label).c_str(),
+                                          calculate, row, holdem::EquityMethod::Sampling, 4)
+                 ->UseRealTime());
     }
     return 0;
 }();

@@ -201,6 +201,13 @@ TEST(EquityTest, AnExactCountStartsOnlyTheThreadsItsWorkPaysFor) {
 #endif
 
 template <typename Ranges>
+EquityResult counted(const Ranges& ranges, const std::vector<CardCode>& board) {
+    EquityOptions options;
+    options.method = EquityMethod::Exact;
+    return calculateEquity(ranges, board, {}, options);
+}
+
+template <typename Ranges>
 EquityResult sampled(const Ranges& ranges, const std::vector<CardCode>& board, unsigned threads,
                      std::uint64_t seed, std::uint64_t showdowns) {
     EquityOptions options;
@@ -232,9 +239,7 @@ TEST(EquityTest, SamplingLandsWithinFourStandardErrorsOfTheExactEquity) {
         SCOPED_TRACE(c.name);
         const auto ranges = weightedRangesOf(c);
         const auto board = codesOf(c.board);
-        EquityOptions exactly;
-        exactly.method = EquityMethod::Exact;
-        const EquityResult exact = calculateEquity(ranges, board, {}, exactly);
+        const EquityResult exact = counted(ranges, board);
         const EquityResult estimate = sampled(ranges, board, 0, 7, 200'000);
         EXPECT_FALSE(estimate.exact);
         EXPECT_GE(estimate.showdowns, 200'000u);
@@ -267,9 +272,7 @@ TEST(EquityTest, SampledEquitiesOverManySeedsAreUnbiasedAndAsSpreadAsTheirErrors
         SCOPED_TRACE(c.name);
         const auto ranges = weightedRangesOf(c);
         const auto board = codesOf(c.board);
-        EquityOptions exactly;
-        exactly.method = EquityMethod::Exact;
-        const double exact = calculateEquity(ranges, board, {}, exactly).players[0].equity;
+        const double exact = counted(ranges, board).players[0].equity;
         double sum = 0;
         double sumOfSquares = 0;
         for (int seed = 0; seed < kSeeds; ++seed) {

@@ -109,8 +109,8 @@ struct EquityResult {
     EquityMethod method = EquityMethod::Exact;
     std::uint64_t showdowns = 0;
     double weightedShowdowns = 0;  // each counted by its deal's weight, as PlayerEquity says
-    // True when every deal was counted: the figures are exact integer counts and sums, the same
-    // on every machine and with any number of threads.
+    // True when every deal was counted: the integer counts are exact, the same on every machine
+    // and with any number of threads, and the weighted ones the same with any number of threads.
     bool exact = false;
     // True when the stop flag ended the calculation, or was set before it began, when nothing is
     // counted and each equity is 0. A stopped sampling is a valid estimate

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <system_error>
+#include <cstdlib>
 
 namespace holdem::equity {
 
@@ -17,13 +17,15 @@ std::optional<double> numberOfText(std::string_view text, int shift) {
         digits += text[i];
     }
     if (digits.empty()) return std::nullopt;
-    // The digits as one integer with an exponent, which from_chars rounds once to the nearest
-    // double, where dividing by a power of ten would round twice.
+    // The digits as one integer with an exponent, which strtod rounds once to the nearest double
+    // (a subnormal one too), where dividing by a power of ten would round twice. With no point in
+    // it, the locale's decimal point does not matter. (Not std::from_chars, which some standard
+    // libraries still lack for doubles.)
     const std::size_t fraction = point < text.size() ? text.size() - point - 1 : 0;
     digits += "e-" + std::to_string(fraction + static_cast<std::size_t>(shift));
-    double number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    char* end = nullptr;
+    const double number = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size()) return std::nullopt;
     return number;
 }
 

@@ -89,6 +89,12 @@ TEST(RangeTextTest, WeightsOutsideZeroToOneOrTwoWeightsOfAHandAreRefused) {
     };
     for (const auto& c : cases) EXPECT_THROW(rangeText(c.hands), std::invalid_argument) << c.name;
     EXPECT_EQ(rangeText(std::vector<WeightedHand>{{aces, 0.5}, {{214, 114}, 0.5}}), "AhAc:0.5");
+    // The least weights, subnormal ones among them, are written out in full and read back.
+    for (const double weight : {std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min(), 1e-300, 0.1 + 0.2}) {
+        const std::vector<WeightedHand> hands = {{aces, weight}};
+        EXPECT_EQ(parseWeightedRange(rangeText(hands)), hands) << weight;
+    }
 }
 
 TEST(RangeTextTest, RandomSetsOfHandsReadBackAsThemselves) {

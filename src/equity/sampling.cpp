@@ -190,10 +190,10 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
     std::array<const WeightedDraw*, kMaxPlayers> weighted{};
     std::array<std::size_t, kMaxPlayers> hand{};
     // The seats that draw a hand; the others hold their one hand in every deal, whose cards no
-    // range holds, and go with the dead cards into the cards that the board must miss.
+    // range holds, and go with the board and the dead cards into the cards that every deal takes.
     std::array<std::size_t, kMaxPlayers> drawn{};
     std::size_t drawing = 0;
-    CardSet fixed = setup.known & ~setup.board.cards;
+    CardSet fixed = setup.known;
     for (std::size_t seat = 0; seat < seats; ++seat) {
         partials[seat] = setup.seats[seat].partials.data();
         sizes[seat] = setup.seats[seat].partials.size();
@@ -210,24 +210,23 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
     const BoardCards& drawable = boardCards();
     std::uint64_t draws = 0;
     for (std::uint64_t n = 0; n < kShowdownsPerBatch; ++n) {
-        // The dead cards and the hole cards dealt, which the board's cards to come must miss.
-        CardSet others = fixed;
+        // The cards taken: the known ones and the hole cards dealt, which a hand drawn and each
+        // card of the board to come must miss.
+        CardSet taken = fixed;
         bool clash = true;
         while (clash) {
             if (++draws > kMostDrawsPerDeal * kShowdownsPerBatch) refuseClashes(exactPossible);
-            others = fixed;
+            taken = fixed;
             clash = false;
             for (std::size_t i = 0; i < drawing && !clash; ++i) {
                 const std::size_t seat = drawn[i];
                 hand[seat] = drawHand<kWeighted>(random, sizes[seat], weighted[seat]);
                 const CardSet cards = partials[seat][hand[seat]].cards;
-                clash = (cards & (others | setup.board.cards)) != 0;
-                others |= cards;
+                clash = (cards & taken) != 0;
+                taken |= cards;
             }
         }
         PartialHand board = setup.board;
-        // A board card is drawn again when it is another's or already on the board.
-        CardSet taken = others | board.cards;
         CardPlaces places(random);
         for (int i = 0; i < setup.missing; ++i) {
             const BoardCard* card = nullptr;
@@ -237,11 +236,11 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
             taken |= card->bit;
             board = {board.key + card->keyShare, board.cards | card->bit, board.size + 1};
         }
-        for (std::size_t seat = 0; seat < seats; ++seat) {
+        for (std::size_t seat = 0; seat < seats; ++seat)
             strength[seat] = handStrength(joined(board, partials[seat][hand[seat]]));
-            hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
-        }
         // Each hand's own counts are kept only when they are asked for.
+        for (std::size_t seat = 0; seat < seats && handEquities; ++seat)
+            hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
         outcomes.settle(strength.data(), 1, handEquities ? hands.data() : nullptr);
     }
     outcomes.moveInto(tally.seats.data());

@@ -246,13 +246,15 @@ void takeItem(Reading& reading, const Item& item, double weight) {
     }
 }
 
-constexpr std::string_view kWeightHelp = "is not a weight such as 0.5, from 0 to 1";
-
-// The weight of a group's number, such as "0.5" in "0.5(AKs,AQs)".
-double weightOfGroup(const Item& item, std::string_view number) {
-    const std::optional<double> weight = equity::numberOfText(number, 0);
-    if (!weight) item.refuse("has a group weight that " + std::string(kWeightHelp));
-    if (*weight > 1) item.refuse("has a group weight above 1");
+// The weight of an item's number: a decimal from 0 to 1 ("0.5" of "AKs:0.5" or "0.5(AKs,AQs)"),
+// or with `percentage` one from 0 to 100 ("50" of "AKs@50").
+double weightOf(const Item& item, std::string_view number, bool percentage) {
+    const std::optional<double> weight = equity::numberOfText(number, percentage ? 2 : 0);
+    if (!weight) {
+        item.refuse(percentage ? "has a weight that is not a percentage such as 50, from 0 to 100"
+                               : "has a weight that is not a weight such as 0.5, from 0 to 1");
+    }
+    if (*weight > 1) item.refuse(percentage ? "has a weight above 100%" : "has a weight above 1");
     return *weight;
 }
 
@@ -263,22 +265,16 @@ void takeWeightedItem(Reading& reading, const Item& item) {
         takeItem(reading, item, 1);
         return;
     }
-    const bool percentage = item.item[mark] == '@';
     const Item number = trimmed(item.text, item.at + mark + 1, item.at + item.item.size());
-    const std::optional<double> weight = equity::numberOfText(number.item, percentage ? 2 : 0);
-    if (!weight) {
-        item.refuse(percentage ? "has a weight that is not a percentage such as 50, from 0 to 100"
-                               : "has a weight that " + std::string(kWeightHelp));
-    }
-    if (*weight > 1) item.refuse(percentage ? "has a weight above 100%" : "has a weight above 1");
-    takeItem(reading, trimmed(item.text, item.at, item.at + mark), *weight);
+    const double weight = weightOf(item, number.item, item.item[mark] == '@');
+    takeItem(reading, trimmed(item.text, item.at, item.at + mark), weight);
 }
 
 // A group of items with one weight, "0.5(AKs,AQs)", whose items carry no weight of their own.
 void takeGroup(Reading& reading, const Item& item, std::size_t open) {
     if (item.item.back() != ')')
         item.refuse("is not a weight and a group in parentheses, such as 0.5(AKs,AQs)");
-    const double weight = weightOfGroup(item, item.item.substr(0, open));
+    const double weight = weightOf(item, item.item.substr(0, open), false);
     const std::size_t end = item.at + item.item.size() - 1;
     std::size_t start = item.at + open + 1;
     while (true) {

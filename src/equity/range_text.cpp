@@ -272,7 +272,7 @@ std::string rangeText(const std::vector<WeightedHand>& hands) {
         const HoleCards ordered = holeCardsInRangeOrder(hand.cards[0], hand.cards[1]);
         if (!equity::isWeight(hand.weight))
             throw std::invalid_argument("rangeText: " + textOfHoleCards(ordered) +
-                                        " has the weight " + std::to_string(hand.weight) +
+                                        " has the weight " + equity::textOfWeight(hand.weight) +
                                         ", not one from 0 to 1");
         const auto [at, first] = weightOfHand.emplace(ordered, hand.weight);
         if (!first && at->second != hand.weight)

@@ -16,8 +16,9 @@ double equityOf(double showdowns, double wins, double tieShares) {
 }
 
 // Integer counts as weighted ones, each showdown of the weight 1.
-WeightedCounts asWeighted(const HandCounts& counts) {
-    WeightedCounts weighted;
+template <typename Weighted, typename Counts>
+Weighted asWeighted(const Counts& counts) {
+    Weighted weighted;
     weighted.add(counts, 1);
     return weighted;
 }
@@ -35,12 +36,8 @@ EquityResult resultOf(const Setup& setup, const Tally& tally, bool exact, bool s
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat) {
         const Seat& s = setup.seats[seat];
         const SeatCounts& counts = tally.seats[seat];
-        WeightedSeatCounts seatSums;
-        if (weighted) {
-            seatSums = tally.weightedSeats[seat];
-        } else {
-            seatSums.add(counts, 1);
-        }
+        const WeightedSeatCounts seatSums =
+            weighted ? tally.weightedSeats[seat] : asWeighted<WeightedSeatCounts>(counts);
         PlayerEquity player;
         player.wins = counts.pots.wins;
         player.tieShares = counts.pots.tieShares;
@@ -55,7 +52,8 @@ EquityResult resultOf(const Setup& setup, const Tally& tally, bool exact, bool s
         for (std::size_t j = 0; handEquities && j < s.hands.size(); ++j) {
             const std::size_t at = s.firstTally + j;
             const HandCounts& hand = tally.hands[at];
-            const WeightedCounts handSums = weighted ? tally.weightedHands[at] : asWeighted(hand);
+            const WeightedCounts handSums =
+                weighted ? tally.weightedHands[at] : asWeighted<WeightedCounts>(hand);
             player.hands.push_back(
                 {s.hands[j], s.weights[j], hand.showdowns, hand.wins, hand.tieShares,
                  handSums.showdowns, handSums.wins, handSums.tieShares,

@@ -24,15 +24,24 @@ namespace {
 // How often the calculation takes the interpreter lock to let Python handle its signals.
 constexpr std::chrono::milliseconds kSignalCheckInterval{20};
 
+// A range text read by parseWeightedRange, named `what` in messages; TypeError for another type,
+// ValueError with `prefix` and the parser's reason for text it refuses.
+std::vector<WeightedHand> weightedRangeOf(py::handle range, const std::string& what,
+                                          const std::string& prefix) {
+    if (!py::isinstance<py::str>(range)) {
+        throw py::type_error("a range must be a text, not " +
+                             std::string(Py_TYPE(range.ptr())->tp_name));
+    }
+    try {
+        return parseWeightedRange(textOf(range, what));
+    } catch (const std::invalid_argument& error) {
+        throw py::value_error(prefix + error.what());
+    }
+}
+
 std::vector<WeightedHand> rangeOf(py::handle player, std::size_t index) {
     const std::string what = "player " + std::to_string(index + 1);
-    if (py::isinstance<py::str>(player)) {
-        try {
-            return parseWeightedRange(textOf(player, what));
-        } catch (const std::invalid_argument& error) {
-            throw py::value_error(what + ": " + error.what());
-        }
-    }
+    if (py::isinstance<py::str>(player)) return weightedRangeOf(player, what, what + ": ");
     if (!py::isinstance<py::sequence>(player)) {
         throw py::type_error(what + " must be a range text or two cards, not " +
                              std::string(Py_TYPE(player.ptr())->tp_name));
@@ -118,29 +127,17 @@ py::array_t<Number> categoriesOf(const std::vector<PlayerEquity>& players, Categ
     return categories;
 }
 
-// A range text read by parseWeightedRange, with ValueError for text it refuses.
-std::vector<WeightedHand> weightedRangeOf(const py::object& range) {
-    if (!py::isinstance<py::str>(range)) {
-        throw py::type_error("a range must be a text, not " +
-                             std::string(Py_TYPE(range.ptr())->tp_name));
-    }
-    try {
-        return parseWeightedRange(textOf(range, "the range"));
-    } catch (const std::invalid_argument& error) {
-        throw py::value_error(error.what());
-    }
-}
-
 }  // namespace
 
 py::array_t<std::int16_t> combosOf(const py::object& range) {
     std::vector<HoleCards> hands;
-    for (const WeightedHand& hand : weightedRangeOf(range)) hands.push_back(hand.cards);
+    for (const WeightedHand& hand : weightedRangeOf(range, "the range", ""))
+        hands.push_back(hand.cards);
     return cardsArrayOf(hands);
 }
 
 py::array_t<double> comboWeightsOf(const py::object& range) {
-    return column<double>(weightedRangeOf(range), &WeightedHand::weight);
+    return column<double>(weightedRangeOf(range, "the range", ""), &WeightedHand::weight);
 }
 
 std::string rangeTextOf(const py::object& hands, const py::object& weights) {

@@ -33,6 +33,13 @@ std::string textOf(py::handle text, std::string_view what) {
     return {utf8, static_cast<std::size_t>(size)};
 }
 
+void requireText(py::handle value, std::string_view what) {
+    if (!py::isinstance<py::str>(value)) {
+        throw py::type_error(std::string(what) + " must be a str, not " +
+                             std::string(Py_TYPE(value.ptr())->tp_name));
+    }
+}
+
 std::int64_t integerOf(py::handle value, std::string_view what) {
     if (PyBool_Check(value.ptr()) != 0 || PyIndex_Check(value.ptr()) == 0) {
         throw py::type_error(std::string(what) + " must be an integer, not " +

@@ -26,6 +26,9 @@ std::int64_t integerOf(pybind11::handle value, std::string_view what = "a card c
 // as one holding a lone surrogate.
 std::string textOf(pybind11::handle text, std::string_view what);
 
+// Raises TypeError, saying that `what` must be a str and what the value is, unless it is a str.
+void requireText(pybind11::handle value, std::string_view what);
+
 // The code of one card: an integer (as integerOf) or the text of one card ("Ah", "10h"). Raises
 // TypeError for another type and ValueError for an integer or a text that is not a card.
 CardCode cardOf(pybind11::handle value);

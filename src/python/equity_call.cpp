@@ -28,10 +28,7 @@ constexpr std::chrono::milliseconds kSignalCheckInterval{20};
 // ValueError with `prefix` and the parser's reason for text it refuses.
 std::vector<WeightedHand> weightedRangeOf(py::handle range, const std::string& what,
                                           const std::string& prefix) {
-    if (!py::isinstance<py::str>(range)) {
-        throw py::type_error("a range must be a text, not " +
-                             std::string(Py_TYPE(range.ptr())->tp_name));
-    }
+    requireText(range, "a range text");
     try {
         return parseWeightedRange(textOf(range, what));
     } catch (const std::invalid_argument& error) {

@@ -94,20 +94,14 @@ PYBIND11_MODULE(_holdem, module) {
     module.def(
         "card",
         [](const py::object& text) {
-            if (!py::isinstance<py::str>(text)) {
-                throw py::type_error("a card's text must be a str, not " +
-                                     std::string(Py_TYPE(text.ptr())->tp_name));
-            }
+            requireText(text, "a card's text");
             return cardOf(text);
         },
         py::arg("text"), "See the function of the same name in holdem.");
     module.def(
         "cards",
         [](const py::object& text) {
-            if (!py::isinstance<py::str>(text)) {
-                throw py::type_error("a text of cards must be a str, not " +
-                                     std::string(Py_TYPE(text.ptr())->tp_name));
-            }
+            requireText(text, "a text of cards");
             py::list codes;
             for (const CardCode card : cardsOf(text, "cards")) codes.append(card);
             return codes;

@@ -561,11 +561,7 @@ def grid(values: str | EquityResult, player: int = 0) -> numpy.typing.NDArray[nu
         raise TypeError(f"grid takes a range text or an EquityResult, not {type(values).__name__}")
     if values.hands is None:
         raise ValueError("the result has no hand equities: call equity with hand_equities=True")
-    if isinstance(player, bool) or not isinstance(player, (int, numpy.integer)):
-        raise TypeError(f"player must be an integer, not {type(player).__name__}")
-    if not 0 <= player < len(values.hands):
-        raise ValueError(f"player must be from 0 to {len(values.hands) - 1}, not {player}")
-    hands = values.hands[player]
+    hands = values.hands[_count(player, "player", len(values.hands))]
     won = numpy.zeros((13, 13))
     shown = numpy.zeros((13, 13))
     for (first, second), showdowns, wins, ties in zip(

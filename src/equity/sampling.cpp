@@ -178,6 +178,17 @@ std::size_t drawHand(Random& random, std::size_t size, const WeightedDraw* weigh
     return hand;
 }
 
+// The tallies of the hands dealt, by seat, into `hands`; none unless hand equities are asked for,
+// as each hand's own counts are kept only then.
+HandCounts* const* handsDealt(const Setup& setup, const std::array<std::size_t, kMaxPlayers>& hand,
+                              bool handEquities, Tally& tally,
+                              std::array<HandCounts*, kMaxPlayers>& hands) {
+    if (!handEquities) return nullptr;
+    for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
+        hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
+    return hands.data();
+}
+
 // With `kWeighted` false, for a setup whose every seat is of one weight, the loop leaves out the
 // look at each seat's weights.
 template <bool kWeighted>
@@ -238,10 +249,7 @@ void sampleBatch(const Setup& setup, const WeightedDraws& weightedDraws, std::ui
         }
         for (std::size_t seat = 0; seat < seats; ++seat)
             strength[seat] = handStrength(joined(board, partials[seat][hand[seat]]));
-        // Each hand's own counts are kept only when they are asked for.
-        for (std::size_t seat = 0; seat < seats && handEquities; ++seat)
-            hands[seat] = &tally.hands[setup.seats[seat].firstTally + hand[seat]];
-        outcomes.settle(strength.data(), 1, handEquities ? hands.data() : nullptr);
+        outcomes.settle(strength.data(), 1, handsDealt(setup, hand, handEquities, tally, hands));
     }
     outcomes.moveInto(tally.seats.data());
 }
